@@ -15,3 +15,6 @@ if(KORVATH_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(${sanitizers})
 endif()
+
+# Some libraries bring this flag along; the precompiled header fits every target only if all have it.
+add_compile_options(-pthread)
