@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/animation/Easing.h"
+#include "platform/system/Disposable.h"
+
+namespace platform {
+
+class DisplayObject;
+
+/// Changes properties of one target over time. A `Juggler` makes and owns it; describe it in one expression:
+///
+///     juggler.tween(star, 0.25, Ease::OutBack).delay(0.1).scale(1).alpha(1).onComplete(this, [this] { shine(); });
+///
+/// It reads its start values when its delay ends, and dies with its target.
+class Tween {
+public:
+    Tween(Tie target, DisplayObject* display, double seconds, Ease curve);
+
+    Tween& delay(double seconds);
+
+    // These need a display object as the target.
+    Tween& x(double to);
+    Tween& y(double to);
+    Tween& moveTo(double toX, double toY) { return x(toX).y(toY); }
+    Tween& scaleX(double to);
+    Tween& scaleY(double to);
+    Tween& scale(double to) { return scaleX(to).scaleY(to); }
+    /// Not the short way round: from 0 to 4π is two turns.
+    Tween& rotation(double to);
+    Tween& alpha(double to);
+    Tween& width(double to);
+    Tween& height(double to);
+
+    /// Any number that lives as long as the target, such as one of its members.
+    Tween& value(double& field, double to);
+    Tween& value(std::function<double()> get, std::function<void(double)> set, double to);
+
+    /// Plays `count` times in all, or without end for 0; with `reverse`, every second time backwards.
+    Tween& repeat(int count, bool reverse = false);
+
+    Tween& onStart(Tie tie, std::function<void()> callback);
+    Tween& onUpdate(Tie tie, std::function<void()> callback);
+    Tween& onComplete(Tie tie, std::function<void()> callback);
+
+private:
+    friend class Juggler;
+
+    struct Property {
+        std::function<double()> get;
+        std::function<void(double)> set;
+        double to;
+        double from = 0;
+    };
+
+    Tween& displayValue(double (DisplayObject::*get)() const, void (DisplayObject::*set)(double), double to);
+    /// `isOver` is the scheduler's mark: a callback may set it to cancel the rest, and the end sets it too.
+    void advance(double seconds, bool& isOver);
+    void show(double ratio);
+
+    Tie target_;
+    DisplayObject* display_;
+    double duration_;
+    Ease curve_;
+    double elapsed_ = 0;  ///< negative during the delay
+    int repeatCount_ = 1;
+    int round_ = 0;
+    bool reverses_ = false;
+    bool hasStarted_ = false;
+    std::vector<Property> properties_;
+    std::function<void()> onStart_, onUpdate_, onComplete_;
+};
+
+}  // namespace platform

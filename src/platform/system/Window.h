@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/geom/Point.h"
+
+namespace platform {
+
+struct Bitmap;
+class Engine;
+
+struct WindowOptions {
+    std::string title;
+    int width = 1024;
+    int height = 576;
+    /// Fills the screen it opens on; otherwise it can be resized.
+    bool fullScreen = false;
+    /// Needs no display and shows on none: for tests and tools.
+    bool offscreen = false;
+};
+
+/// The program's one window and its OpenGL ES 3 context.
+class Window {
+public:
+    /// Throws `std::runtime_error`, naming the cause, when there is no display or no usable GL.
+    explicit Window(const WindowOptions& options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// In real pixels, of which a high-DPI screen has several to one window unit.
+    Point pixelSize() const;
+    /// In window units.
+    Point size() const;
+    void setIcon(const Bitmap& icon);
+
+    /// Hands the waiting touches, keys and focus changes to `engine`. False once the user has asked to quit.
+    bool pollEvents(Engine& engine);
+    /// Shows what has been drawn.
+    void present();
+
+    /// Whether the device is kept from dimming and sleeping.
+    static void setKeepAwake(bool keepAwake);
+    /// Writes `message` to standard error, and shows it in a message box if there is a display.
+    static void showError(const std::string& title, const std::string& message);
+    /// Where the running program's file lies.
+    static std::filesystem::path executableFolder();
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native_;
+};
+
+}  // namespace platform
