@@ -3,6 +3,8 @@
 #include <numbers>
 #include <string_view>
 
+#include "platform/geom/Rectangle.h"
+
 namespace korvath {
 
 /// The stage, and how a level is named, laid out and scrolled. Read these through Config.
@@ -13,6 +15,9 @@ struct WorldConstants {
     static constexpr double STAGE_VISIBLE_RIGHT = 1300;
     /// The margin around the stage inside which an actor still counts as on screen.
     static constexpr double OFFSCREEN_SHIFT_DEFAULT = 100;
+    static constexpr platform::Rectangle OFFSCREEN_RECTANGLE_DEFAULT{-OFFSCREEN_SHIFT_DEFAULT, -OFFSCREEN_SHIFT_DEFAULT,
+                                                                     STAGE_WIDTH + 2 * OFFSCREEN_SHIFT_DEFAULT,
+                                                                     STAGE_HEIGHT + 2 * OFFSCREEN_SHIFT_DEFAULT};
     static constexpr std::string_view DEFAULT_FONT_NAME = "default";
 
     static constexpr int LEVELS_PER_CHAPTER = 6;
