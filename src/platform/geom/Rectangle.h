@@ -32,6 +32,11 @@ struct Rectangle {
                std::max(y, other.y) < std::min(bottom(), other.bottom());
     }
 
+    /// Whether the two overlap or meet at an edge.
+    bool touches(const Rectangle& other) const {
+        return x <= other.right() && other.x <= right() && y <= other.bottom() && other.y <= bottom();
+    }
+
     /// The shared area; all zeros if there is none.
     Rectangle intersection(const Rectangle& other) const {
         if (!intersects(other)) return {};

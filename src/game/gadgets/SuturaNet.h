@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/Sprite.h"
+
+namespace reel {
+class Movie;
+}
+
+namespace korvath {
+
+class Monster;
+
+/// A net that holds one monster still and drains it, until it is released or the monster is dead or gone.
+class SuturaNet final : public platform::Sprite {
+public:
+    /// Freezes the victim at once.
+    SuturaNet(const std::shared_ptr<Monster>& victim, double damagePerSec);
+
+    void onUpdate(double time);
+    /// Lets the victim go; the net fades and disposes itself.
+    void release();
+
+    /// Null once it has let go.
+    std::shared_ptr<Monster> target() const;
+
+private:
+    void onDispose() override;
+
+    std::weak_ptr<Monster> target_;
+    double damagePerSec_;
+    std::shared_ptr<reel::Movie> mc_;
+};
+
+}  // namespace korvath

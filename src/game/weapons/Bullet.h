@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "game/actors/AbstractInteractive.h"
+
+namespace platform {
+class ParticleSystem;
+}
+
+namespace korvath {
+
+class Monster;
+struct BulletRow;
+
+/// A projectile of the bullet table. Its `hp` is the damage that it deals.
+class Bullet final : public AbstractInteractive {
+public:
+    explicit Bullet(const BulletRow& row);
+
+    void onUpdate(double time) override;
+    /// A piercing bullet is not used up.
+    void onHit(double hitHp) override;
+
+    /// Turns the hit box into the blast: a square that reaches `splashRadius` to every side.
+    void mutateToSplashDamage();
+    void setPiercing();
+    /// A factor of 1 or less changes nothing.
+    void setPowered(double mult);
+
+    /// The burst where the bullet is now, already started; null if the effect does not exist.
+    std::shared_ptr<platform::ParticleSystem> getHitParticle() const;
+    /// Slows the monster, if this is a slowing bullet and none has done so before.
+    void applyEffectToMonster(Monster& monster) const;
+
+    bool isItMyBullet = true;  ///< the player's side
+    std::shared_ptr<platform::ParticleSystem> tailPs;
+    double splashRadius;  ///< px; above 0 the bullet blasts on first contact
+    bool isSplash = false;
+    bool isPiercing = false;
+    double slowingMultiplier = 1;
+
+private:
+    void onDispose() override;
+
+    const BulletRow& row_;
+};
+
+}  // namespace korvath
