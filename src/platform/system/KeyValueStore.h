@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// A named set of values that outlive the program: a folder under `$XDG_DATA_HOME/korvath/` with a file per key.
+///
+/// Every operation throws `std::system_error` when the disk fails it.
+class KeyValueStore {
+public:
+    explicit KeyValueStore(std::string_view name);
+
+    /// Nothing if the key was never written.
+    std::optional<std::string> read(std::string_view key) const;
+
+    /// The value is on disk when this returns. A failure or a kill on the way leaves the old value whole.
+    void write(std::string_view key, std::string_view value) const;
+
+    /// Frees the key but keeps its file, under a name that no earlier one has. Returns where it went.
+    std::filesystem::path setAside(std::string_view key) const;
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace platform
