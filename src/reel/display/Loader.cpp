@@ -1,0 +1,123 @@
+#include "reel/display/Loader.h"
+
+#include <fmt/format.h>
+
+#include "platform/system/Console.h"
+#include "platform/system/MainQueue.h"
+#include "reel/display/CreatorFactory.h"
+#include "reel/executor/load/ImageLoader.h"
+#include "reel/executor/load/LoadedImage.h"
+#include "reel/mold/Validation.h"
+#include "vq/VQUtils.h"
+
+namespace reel {
+
+using platform::Console;
+using platform::MainQueue;
+using platform::Texture;
+using platform::Tie;
+
+void Loader::start(FutureTaskPtr future) {
+    future_ = std::move(future);
+    const auto onProgress = [this, tie = Tie(this)](LoadProgress progress) {
+        MainQueue::post(tie, [this, progress] { step([&] { owner_->urlLoadProgressed.emit(progress); })(); });
+    };
+    MainQueue::inBackground(
+        this, [source = std::move(source_), onProgress] { return readZip(source(onProgress)); },
+        step([this](std::future<std::vector<ZipEntry>> entries) {
+            for (auto& entry : entries.get()) onEntry(std::move(entry));
+            onEndOfArchive();
+        }));
+}
+
+void Loader::onEntry(ZipEntry entry) {
+    auto& [name, bytes] = entry;
+    Console::log(fmt::format("ZIP FILE LOADED {} {}", name, vq::VQUtils::timeStampStr()));
+    if (name == LibraryLoader::LIBRARY_LOCATION) {
+        mold_ = LibraryMold::parse(bytes);
+        owner_->libraryMoldLoaded.emit(*mold_);
+    } else if (name.ends_with(".png") || name.ends_with(".atf")) {
+        if (name.ends_with(".atf")) owner_->atfAtlasLoaded.emit(entry);
+        atlasBytes_[name] = std::move(bytes);
+    } else if (name == LibraryLoader::VERSION_LOCATION) {
+        if (bytes != LibraryLoader::VERSION)
+            throw std::runtime_error(
+                fmt::format("Zip is version {} but the code needs {}", bytes, LibraryLoader::VERSION));
+        isVersionChecked_ = true;
+    } else if (name != LibraryLoader::MD5_LOCATION) {
+        Console::log("LIBRARY JSON " + name);
+        owner_->fileLoaded.emit(entry);
+    }
+}
+
+void Loader::onEndOfArchive() {
+    if (!mold_ || !isVersionChecked_) {
+        const auto missing = mold_ ? LibraryLoader::VERSION_LOCATION : LibraryLoader::LIBRARY_LOCATION;
+        throw std::runtime_error(fmt::format("{} missing from zip", missing));
+    }
+    validateMovies(*mold_);
+
+    const auto decoder = std::make_shared<Executor>(1);
+    decoder->terminated.connect(this, step([this](Executor&) { finish(); }));
+    future_->failed.connect(Tie::none(), [pending = std::weak_ptr(decoder)](const Future::Failure&) {
+        if (const auto executor = pending.lock()) executor->shutdownNow();
+    });
+
+    if (const auto* group = mold_->bestTextureGroupForScaleFactor(static_cast<int>(scaleFactor_))) {
+        for (const auto& atlas : group->atlases) {
+            auto bytes = takeAtlasBytes(atlas);
+            if (mold_->textureFormat == "atf") {
+                baseTextureLoaded(atlas,
+                                  *Texture::fromCompressed(bytes, atlas.scaleFactor(), owner_->generateMipMaps()));
+            } else {
+                decodeAtlas(atlas, std::move(bytes), decoder);
+            }
+        }
+    }
+    atlasBytes_.clear();
+    decoder->shutdown();
+}
+
+std::string Loader::takeAtlasBytes(const AtlasMold& atlas) {
+    auto stored = atlasBytes_.extract(atlas.file);
+    if (!stored) throw std::runtime_error(fmt::format("Expected an atlas '{}', but it wasn't in the zip", atlas.file));
+    return std::move(stored.mapped());
+}
+
+void Loader::decodeAtlas(const AtlasMold& atlas, std::string png, const std::shared_ptr<Executor>& decoder) {
+    const auto decoding = ImageLoader::loadFromBytes(std::move(png), decoder);
+    decoding->succeeded.connect(this, step([this, &atlas](const std::any& value) {
+                                    auto& image = *std::any_cast<std::shared_ptr<LoadedImage>>(value);
+                                    owner_->pngAtlasLoaded.emit(atlas, image);
+                                    baseTextureLoaded(atlas, *Texture::fromBitmap(image.unload(), atlas.scaleFactor(),
+                                                                                  owner_->generateMipMaps()));
+                                }));
+    decoding->failed.connect(
+        this, step([&atlas](const Future::Failure& failure) {
+            throw std::runtime_error(fmt::format("Cannot decode atlas '{}': {}", atlas.file, failure.what()));
+        }));
+}
+
+void Loader::baseTextureLoaded(const AtlasMold& atlas, const Texture& base) {
+    validateRegions(atlas, base.region().width, base.region().height);
+    auto& factory = owner_->creatorFactory();
+    factory.consumingAtlasMold(atlas);
+    const double scale = atlas.scaleFactor();
+    for (const auto& image : atlas.textures) {
+        const auto& [x, y, width, height] = image.bounds;
+        auto texture = Texture::fromTexture(base, {x / scale, y / scale, width / scale, height / scale});
+        const platform::Point origin{image.origin.x / scale, image.origin.y / scale};
+        creators_[image.symbol] = factory.createImageCreator(image, std::move(texture), origin, image.symbol);
+    }
+}
+
+void Loader::finish() {
+    for (auto& movie : mold_->movies) {
+        movie.fillLabels();
+        const auto mold = std::make_shared<const MovieMold>(std::move(movie));
+        creators_[mold->id] = owner_->creatorFactory().createMovieCreator(mold, mold_->frameRate);
+    }
+    future_->succeed(std::shared_ptr<Library>(std::make_shared<LibraryImpl>(std::move(creators_))));
+}
+
+}  // namespace reel
