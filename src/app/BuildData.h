@@ -23,6 +23,9 @@ public:
     static inline bool isWeb = true;
     static inline bool isMobile = false;
 
+    /// Sets `isIOS` and `isAndroid` by what the device calls itself.
+    static void detectDevice();
+
     /// Returns the flags to their initial values.
     static void reset() {
         isMac = isPC = isIOS = isAndroid = isMobile = false;

@@ -115,6 +115,9 @@ public:
     static const std::string_view FACEBOOK_PICS_URL;  ///< a post's id and ".png" complete it
     static const std::string_view REACHABILITY_URL;   ///< probed to learn whether the device is online
     static const std::string_view FB_APP_ID;
+    static const std::string_view FB_GRAPH_URL;
+    static const std::string_view FB_APPS_URL;
+    static const std::string_view DEFAULT_PICTURE_URL;  ///< may be empty
     static const std::string_view APP_ID_PLAYMARKET;
     static const std::string_view APP_ID_APPSTORE;
     static const std::string_view APPSTORE_HOST;

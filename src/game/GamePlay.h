@@ -16,6 +16,7 @@ namespace korvath {
 
 class Companion;
 class Hero;
+class MonsterBoss;
 class UIInGame;
 struct LevelRow;
 

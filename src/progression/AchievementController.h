@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace korvath {
 class CharProperties;
 class Monster;
 class MonsterBoss;
+struct Milestone;
 
 /// Counts what the level and the profile report, and unlocks the achievements that this earns.
 class AchievementController {
@@ -48,15 +50,9 @@ public:
     /// Unlocks and announces an achievement. An unknown or already unlocked one is ignored.
     void unlockAchievement(std::string_view id);
 
-    /// An achievement and the count that earns it.
-    struct Milestone {
-        int count;
-        std::string_view id;
-    };
-
 private:
-    /// Raises `counter` and unlocks the milestone that it now equals.
-    void countToward(int& counter, std::span<const Milestone> milestones);
+    void unlockEqual(int count, std::span<const Milestone> candidates);
+    void offerShare(const std::string& id);
     void onMissionLost();
     void onMissionWon();
     void rewardCleanRun();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/rows/CharacterRow.h"
@@ -23,6 +24,9 @@ public:
     void upgradeMe();
     /// Sets `power`, held to the level at most; a hero never drops below 1, a companion below 0.
     void setPowerInRange(int value) { power = std::clamp(value, isHero ? 1 : 0, level_); }
+
+    /// The id as the ids of achievements and posts spell it.
+    std::string_view shortName() const;
 
     CharacterClass cls;
     std::string name;  ///< the character's id

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/WorldConstants.h"
 #include "progression/CharProperties.h"
 
 namespace korvath {
@@ -20,8 +21,6 @@ public:
     using Record = std::shared_ptr<CharProperties>;
     using RecordsById = std::map<std::string, Record, std::less<>>;
 
-    static constexpr int CHAPTER_COUNT = 7;
-    static constexpr int MISSION_COUNT = 42;
     static constexpr int INVITATIONS_PER_STAR = 5;
 
     Player();
@@ -88,17 +87,17 @@ public:
 
     // Missions.
     int chapterSelected() const { return getChapterOfMission(levelSelected); }
-    static int getChapterOfMission(int mission);
+    static int getChapterOfMission(int mission) { return WorldConstants::chapterOf(mission); }
     bool isChapterPlayable(int chapterN) const;
     /// Asked for the mission after a chapter's last, it tells whether the whole chapter is won.
     bool isMissionPlayable(int chapterN, int missionInChapter) const;
     void currentMissionComplete() { unlockMission(levelSelected + 1); }
     void unlockMission(int missionN);
-    bool isThereNextMission() const { return levelSelected < MISSION_COUNT; }
+    bool isThereNextMission() const { return levelSelected < WorldConstants::LEVELS_COUNT; }
     bool isNextMissionUnlocked() const { return levelSelected < levelLastUnlocked; }
     /// Chapters open by mission progress alone.
     bool isNextMissionChapterUnlocked() const { return isThereNextMission(); }
-    bool isAllMissionsCompleted() const { return levelLastUnlocked > MISSION_COUNT; }
+    bool isAllMissionsCompleted() const { return levelLastUnlocked > WorldConstants::LEVELS_COUNT; }
     /// Every mission is won and the end-of-game window is still to be shown.
     bool isHeWinAllGame() const { return isAllMissionsCompleted() && gameCompleted == 0; }
 

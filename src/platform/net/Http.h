@@ -18,7 +18,8 @@ struct HttpRequest {
     using Form = std::vector<std::pair<std::string, std::string>>;
 
     std::string url;
-    Form form;  ///< with fields the request is a POST, without any a GET
+    Form form;                ///< with fields the request is a POST, without any a GET
+    bool statusOnly = false;  ///< makes a GET a HEAD
     std::size_t maxBytes = 1 << 20;
     std::chrono::milliseconds timeout{10'000};
 };

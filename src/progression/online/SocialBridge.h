@@ -55,7 +55,7 @@ public:
                          std::string_view link, std::string_view picture_url, Callback passed_callback = {});
 
     static void JS_LOG(std::string_view message);
-    static void FB_Call(std::string command, std::string param = "");
+    static void FB_Call(std::string_view command, std::string_view param = "");
     static void JS_Call(std::string_view message);
 
 protected:

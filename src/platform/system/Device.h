@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// What the machine tells about itself and its user.
+class Device {
+public:
+    /// Names the system, such as "Linux", "Android" or "iOS".
+    static std::string manufacturer();
+    /// Makes this machine pass for another.
+    static void setManufacturer(std::string manufacturer);
+
+    /// The name of the account that runs the program, if it has one.
+    static std::optional<std::string> loginName();
+};
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/system/KeyValueStore.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t OWNER_ONLY = 0600;
+
+/// An open file or folder, whose every failure throws.
+class File {
+public:
+    File(fs::path path, int flags)
+        : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, OWNER_ONLY)) {
+        check(descriptor_ >= 0);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() { close(descriptor_); }
+
+    std::string readAll() const {
+        std::string content;
+        std::array<char, 4096> block;
+        while (const auto count = retrying([&] { return read(descriptor_, block.data(), block.size()); }))
+            content.append(block.data(), count);
+        return content;
+    }
+
+    void writeAll(std::string_view bytes) const {
+        while (!bytes.empty())
+            bytes.remove_prefix(retrying([&] { return write(descriptor_, bytes.data(), bytes.size()); }));
+    }
+
+    void sync() const {
+        retrying([&] { return fsync(descriptor_); });
+    }
+
+    /// Holds until the file is closed or the process dies.
+    void lock() const {
+        retrying([&] { return flock(descriptor_, LOCK_EX); });
+    }
+
+private:
+    template <class SystemCall>
+    std::size_t retrying(SystemCall call) const {
+        auto result = call();
+        while (result < 0 && errno == EINTR) result = call();
+        check(result >= 0);
+        return static_cast<std::size_t>(result);
+    }
+
+    void check(bool succeeded) const {
+        if (succeeded) return;
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), path_.string());
+    }
+
+    fs::path path_;
+    int descriptor_;
+};
+
+fs::path dataHome() {
+    if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && fs::path(folder).is_absolute()) return folder;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share";
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::string_view name) : folder_(dataHome() / "korvath" / name) {}
+
+std::optional<std::string> KeyValueStore::read(std::string_view key) const {
+    if (!fs::exists(folder_ / key)) return std::nullopt;
+    return File(folder_ / key, O_RDONLY).readAll();
+}
+
+void KeyValueStore::write(std::string_view key, std::string_view value) const {
+    fs::create_directories(folder_);
+    const File folder(folder_, O_RDONLY | O_DIRECTORY);
+    folder.lock();  // A second running game would write into the same draft.
+
+    const fs::path draftPath = folder_ / (std::string(key) + ".draft");
+    const File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    draft.writeAll(value);
+    draft.sync();
+    fs::rename(draftPath, folder_ / key);
+    folder.sync();
+}
+
+fs::path KeyValueStore::setAside(std::string_view key) const {
+    for (int number = 1;; ++number) {
+        fs::path place = folder_ / (std::string(key) + ".kept-" + std::to_string(number));
+        if (fs::exists(place)) continue;
+        fs::rename(folder_ / key, place);
+        return place;
+    }
+}
+
+}  // namespace platform

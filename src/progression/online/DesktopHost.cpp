@@ -1,0 +1,63 @@
+#include "progression/online/DesktopHost.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "platform/system/Console.h"
+#include "platform/system/Device.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/MainQueue.h"
+#include "progression/online/Protocol.h"
+#include "utils/Utils.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr std::string_view STORE_NAME = "local_player";
+constexpr std::string_view ID_KEY = "id";
+constexpr int ID_LENGTH = 20;
+
+bool isPlayerId(std::string_view text) {
+    return text.size() == ID_LENGTH && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c); });
+}
+
+/// An id that cannot be kept still serves for this run.
+std::string readOrMakeId() {
+    const platform::KeyValueStore store(STORE_NAME);
+    std::string newId = Utils::generateRandomString(ID_LENGTH);
+    try {
+        if (const auto id = store.read(ID_KEY); id && isPlayerId(*id)) return *id;
+        store.write(ID_KEY, newId);
+    } catch (const std::system_error& error) {
+        platform::Console::error(fmt::format("The player's id cannot be kept: {}", error.what()));
+    }
+    return newId;
+}
+
+}  // namespace
+
+void DesktopHost::AS_Call(std::string_view command, std::string_view /*parameter*/) {
+    if (command == protocol::CHECK_LOGIN || command == protocol::DO_LOGIN) {
+        answer(std::string(protocol::LOGIN_CONNECTED));
+        answer(fmt::format("{}{}::{}::", protocol::ME, playerId(), platform::Device::loginName().value_or("Player")));
+    } else if (command == protocol::GET_FRIENDS) {
+        answer(std::string(protocol::FRIEND_LIST));
+    }
+}
+
+void DesktopHost::answer(std::string message) {
+    platform::MainQueue::post(this, [this, message = std::move(message)] {
+        if (receiver_) receiver_(message);
+    });
+}
+
+const std::string& DesktopHost::playerId() {
+    if (playerId_.empty()) playerId_ = readOrMakeId();
+    return playerId_;
+}
+
+}  // namespace korvath
