@@ -1,0 +1,29 @@
+#include "enemies/bosses/MBSatellite.h"
+
+namespace korvath {
+
+void MBSatellite::initSatellite(std::string_view armatureName, std::string_view firstState) {
+    speed.zero();
+    attachArmature(armatureName);
+    joinSkeletonClock();
+    display()->alignPivot();
+    visualStateCurrent.clear();
+    setSatState(firstState);
+}
+
+void MBSatellite::setSatState(std::string_view name) {
+    if (isDead) return;
+    satState = name;
+    playStateArmature();
+}
+
+void MBSatellite::playStateArmature(double fadeTime) {
+    if (!isDead) playArmature(satState, fadeTime);
+}
+
+void MBSatellite::dieMyDarling() {
+    isDead = true;
+    playDeath(1);
+}
+
+}  // namespace korvath

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "enemies/bosses/MonsterBoss.h"
+
+namespace korvath {
+
+/// Steoris sucks in the monsters ahead of it. Each meal heals it and is spat back as its only kind of shot.
+///
+/// It stands still and cannot be hurt while it eats; shooting the victim first spoils the meal.
+class MonsterBossSteor final : public MonsterBoss {
+public:
+    void initBoss(const BossRow& row) override;
+    bool isVulnerable() const override { return bossStateName == FLY; }
+
+private:
+    void updatePhase(double time) override;
+    void shootingAction() override {}
+    /// Pulls the victim in.
+    void afterMoving(double time) override;
+    void adjuctInBounds() override;
+
+    void resetStateFly();
+    void updateStateFly();
+    std::shared_ptr<Monster> findAVictim() const;
+    void resetStateMeal(const std::shared_ptr<Monster>& victim);
+    void updateStateHaveANiceMeal();
+    void devour(Monster& victim);
+
+    double mealPauseTimeLeft_ = 0;
+    std::weak_ptr<Monster> victim_;
+    platform::Point pullEnd_;
+    double eatDistance_ = 0;  ///< px; 0 until the first pull
+};
+
+}  // namespace korvath

@@ -1,0 +1,29 @@
+#include "enemies/states/MStateAbstract.h"
+
+#include <utility>
+
+#include "enemies/Monster.h"
+
+namespace korvath {
+
+void MStateAbstract::update(double time) {
+    if (triggerNext.updateAndCheck(slave, time)) {
+        setAnotherState(nextState.lock());
+    } else if (triggerPrev.updateAndCheck(slave, time)) {
+        setAnotherState(prevState.lock());
+    }
+}
+
+void MStateAbstract::onEnter() {
+    triggerNext.reset();
+    triggerPrev.reset();
+}
+
+void MStateAbstract::setAnotherState(const std::shared_ptr<MStateAbstract>& target) {
+    if (!target) return;
+    onExit();
+    target->prevState = std::exchange(slave.state, target);
+    target->onEnter();
+}
+
+}  // namespace korvath
