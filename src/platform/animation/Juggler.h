@@ -77,6 +77,7 @@ private:
     void addAnimatable(const Disposable* owner, Animatable* object);
     Tween& addTween(const Disposable* target, DisplayObject* display, double seconds, Ease curve);
     Entry& addEntry(Tie tie);
+    void sweep();
 
     std::vector<std::shared_ptr<Entry>> entries_;
     double elapsed_ = 0;

@@ -52,6 +52,7 @@ private:
     std::shared_ptr<TextField> label_;
     ButtonState state_ = ButtonState::Up;
     bool isEnabled_ = true;
+    bool isHeld_ = false;
     double scaleWhenDown_ = 0.9;
     double alphaWhenDisabled_;
 };

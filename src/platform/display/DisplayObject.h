@@ -17,6 +17,14 @@ class Stage;
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
+/// How much of the spare room lies before what is aligned: none, half or all.
+constexpr double shareBefore(HAlign align) {
+    return static_cast<int>(align) / 2.0;
+}
+constexpr double shareBefore(VAlign align) {
+    return static_cast<int>(align) / 2.0;
+}
+
 /// Anything that shows on the stage. Its own space maps to its parent's by pivot, scale, skew, rotation
 /// and position, in that order. Angles are radians, clockwise.
 ///
@@ -87,12 +95,12 @@ public:
     double alpha() const { return alpha_; }
     void setAlpha(double alpha);
     bool visible() const { return isVisible_; }
-    void setVisible(bool visible);
+    void setVisible(bool visible) { isVisible_ = visible; }
     BlendMode blendMode() const { return blendMode_; }
-    void setBlendMode(BlendMode mode);
+    void setBlendMode(BlendMode mode) { blendMode_ = mode; }
     const std::shared_ptr<BlurFilter>& filter() const { return filter_; }
     /// Null takes the filter off.
-    void setFilter(std::shared_ptr<BlurFilter> filter);
+    void setFilter(std::shared_ptr<BlurFilter> filter) { filter_ = std::move(filter); }
 
     bool touchable() const { return isTouchable_; }
     void setTouchable(bool touchable) { isTouchable_ = touchable; }
@@ -115,24 +123,15 @@ protected:
     /// Called after the object has joined the stage, and before it leaves; both ahead of the listeners.
     virtual void onAddedToStage() {}
     virtual void onRemovedFromStage() {}
-    /// Call it when what `render()` draws has changed, so that cached pictures are made anew.
-    void contentChanged();
+    void onListenerAdded(std::string_view type) override;
 
 private:
-    friend class Renderer;
     friend class Sprite;
-    friend class FilterCache;
 
     void place(double& field, double value) {
-        if (field == value) return;
         field = value;
         isMatrixStale_ = true;
-        placementChanged();
     }
-    void placementChanged() {
-        if (isWatched_) tellWatchers();
-    }
-    void tellWatchers();
 
     double x_ = 0, y_ = 0;
     double scaleX_ = 1, scaleY_ = 1;
@@ -143,15 +142,13 @@ private:
     mutable bool isMatrixStale_ = false;
     bool isVisible_ = true;
     bool isTouchable_ = true;
-    /// Some ancestor keeps a picture of this object that is still good.
-    bool isWatched_ = false;
-    /// Whether a picture kept of this object's own content is still good.
-    bool isPictureGood_ = false;
+    bool isLeavingParent_ = false;
+    /// What the object was last told, so that it hears of each change once.
+    bool isAnnouncedOnStage_ = false;
     BlendMode blendMode_ = BlendMode::Auto;
     Sprite* parent_ = nullptr;
     std::string name_;
     std::shared_ptr<BlurFilter> filter_;
-    std::shared_ptr<struct FilterPicture> filterPicture_;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -155,6 +155,7 @@ protected:
     void onDispose() override;
     /// Where a bubbling event goes next.
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    virtual void onListenerAdded(std::string_view /*type*/) {}
 
 private:
     struct Listening;

@@ -9,7 +9,7 @@ class PixelMaskSprite : public Sprite {
 public:
     const DisplayObjectPtr& mask() const { return mask_; }
     /// The mask lies in this sprite's space but is no child of it. Null shows everything.
-    void setMask(DisplayObjectPtr mask);
+    void setMask(DisplayObjectPtr mask) { mask_ = std::move(mask); }
 
     void render(Renderer& renderer) override;
 
@@ -18,7 +18,6 @@ protected:
 
 private:
     DisplayObjectPtr mask_;
-    std::shared_ptr<struct MaskSurfaces> surfaces_;
 };
 
 }  // namespace platform

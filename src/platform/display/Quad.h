@@ -13,7 +13,7 @@ public:
 
     /// 0xRRGGBB. An image's texture is multiplied by it.
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t color);
+    void setColor(std::uint32_t color) { color_ = color; }
 
     Rectangle boundsUnder(const Matrix& matrix) const override { return matrix.apply(area()); }
     void render(Renderer& renderer) override;
@@ -22,7 +22,7 @@ public:
     Rectangle area() const { return {0, 0, size_.x, size_.y}; }
 
 protected:
-    void resize(Point size);
+    void resize(Point size) { size_ = size; }
 
 private:
     Point size_;

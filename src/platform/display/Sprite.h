@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class DrawList;
+
 /// The container of the display list. It owns its children and draws them from the first to the last.
 ///
 /// Adding a child takes it from its former parent. Adding one that is already here only reorders it, and
@@ -55,13 +57,13 @@ public:
 
     /// In the sprite's own space. It limits what is drawn, what is touched and the bounds.
     const std::optional<Rectangle>& clipRect() const { return clipRect_; }
-    void setClipRect(std::optional<Rectangle> area);
+    void setClipRect(std::optional<Rectangle> area) { clipRect_ = area; }
 
     /// A touch anywhere inside is reported as a touch on the sprite itself.
     bool touchGroup() const { return isTouchGroup_; }
     void setTouchGroup(bool isGroup) { isTouchGroup_ = isGroup; }
 
-    /// Draws the children as one static picture, as they are when next drawn, until `unflatten()`.
+    /// Draws the children as one static batch, as they are when next drawn, until `unflatten()`.
     void flatten();
     void unflatten();
     bool isFlattened() const { return isFlattened_; }
@@ -81,7 +83,7 @@ private:
 
     std::vector<DisplayObjectPtr> children_;
     std::optional<Rectangle> clipRect_;
-    std::shared_ptr<struct Snapshot> flatPicture_;
+    std::shared_ptr<DrawList> flatBatch_;
     bool isFlattened_ = false;
     bool isTouchGroup_ = false;
 };

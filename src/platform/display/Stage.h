@@ -17,6 +17,9 @@ public:
     void enterFrame(double seconds);
 
 private:
+    friend class DisplayObject;
+    static void subscribeToFrames(DisplayObject& object);
+
     double width_;
     double height_;
 };

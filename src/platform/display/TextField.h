@@ -61,8 +61,7 @@ private:
     void change(Value& field, Value value) {
         if (field == value) return;
         field = std::move(value);
-        layout_.reset();
-        contentChanged();
+        isLayoutStale_ = true;
     }
     const TextLayout& layout() const;
 
@@ -76,6 +75,7 @@ private:
     AutoSize autoSize_ = AutoSize::None;
     bool isAutoScaled_ = false;
     bool hasBorder_ = false;
+    mutable bool isLayoutStale_ = true;
     mutable std::shared_ptr<const TextLayout> layout_;
 };
 

@@ -23,6 +23,9 @@ public:
 
     bool holds() const { return !hasOwner_ || !anchor_.expired(); }
     bool isTo(const Disposable* owner) const;
+    bool sharesOwnerWith(const Tie& other) const {
+        return !anchor_.expired() && anchor_.lock() == other.anchor_.lock();
+    }
 
     /// Runs `callback` if the tie holds, keeping the owner alive meanwhile. Tells whether it ran.
     template <class Callback, class... Args>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/display/Events.h"
 #include "platform/geom/Rectangle.h"
@@ -9,6 +10,7 @@
 namespace platform {
 
 struct Bitmap;
+class FrameStatistics;
 class Juggler;
 class Renderer;
 class Sprite;
@@ -82,14 +84,17 @@ public:
     void quit() { isQuitting_ = true; }
 
 private:
-    class Statistics;
+    void releaseInput();
+    Renderer& renderer();
+    /// Records the stage and the overlay for drawing.
+    void compose();
 
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<Juggler> juggler_;
     std::shared_ptr<Sprite> overlay_;
     std::unique_ptr<TouchProcessor> touches_;
     std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<Statistics> statistics_;
+    std::shared_ptr<FrameStatistics> statistics_;
     std::vector<int> keysDown_;
     Point screenSize_;
     double pixelsPerUnit_ = 1;

@@ -40,6 +40,8 @@ public:
     bool pollEvents(Engine& engine);
     /// Shows what has been drawn.
     void present();
+    /// Waits until the GPU has done all that it was asked to, which a measurement must.
+    void finishDrawing();
 
     /// Whether the device is kept from dimming and sleeping.
     static void setKeepAwake(bool keepAwake);

@@ -1,0 +1,115 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "platform/geom/Matrix.h"
+#include "platform/render/TextureStorage.h"
+
+namespace platform {
+
+namespace {
+
+void premultiply(std::vector<std::uint8_t>& pixels) {
+    for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += Bitmap::BYTES_PER_PIXEL) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+        }
+    }
+}
+
+struct KtxHeader {
+    char identifier[12];
+    std::uint32_t endianness, type, typeSize, format, internalFormat, baseFormat;
+    std::uint32_t width, height, depth, layers, faces, levels, keyValueBytes;
+};
+
+void requireKtx(bool condition, const char* problem) {
+    if (!condition) throw std::runtime_error(std::string("Bad KTX: ") + problem);
+}
+
+std::string_view takeBytes(std::string_view& rest, std::size_t count) {
+    requireKtx(count <= rest.size(), "cut short");
+    return std::exchange(rest, rest.substr(count)).substr(0, count);
+}
+
+template <class Record>
+Record take(std::string_view& rest) {
+    Record record;
+    std::memcpy(&record, takeBytes(rest, sizeof record).data(), sizeof record);
+    return record;
+}
+
+TextureStorage::Source readKtx(std::string_view rest, bool mipmaps) {
+    constexpr std::string_view IDENTIFIER = "\xABKTX 11\xBB\r\n\x1A\n";
+    constexpr std::uint32_t SAME_BYTE_ORDER = 0x04030201;
+    constexpr int BLOCK_SIDE = 4;
+
+    requireKtx(rest.starts_with(IDENTIFIER), "no such file");
+    const auto header = take<KtxHeader>(rest);
+    const bool hasAlpha = header.internalFormat == GL_COMPRESSED_RGBA8_ETC2_EAC;
+    requireKtx(header.endianness == SAME_BYTE_ORDER, "wrong byte order");
+    requireKtx(hasAlpha || header.internalFormat == GL_COMPRESSED_RGB8_ETC2, "not ETC2");
+    requireKtx(std::min(header.width, header.height) > 0 && std::max(header.width, header.height) <= Bitmap::MAX_SIDE,
+               "impossible size");
+    takeBytes(rest, header.keyValueBytes);
+
+    TextureStorage::Source source{static_cast<int>(header.width), static_cast<int>(header.height),
+                                  header.internalFormat};
+    const auto levels = mipmaps ? std::clamp(header.levels, 1U, std::bit_width(header.width | header.height)) : 1;
+    for (unsigned level = 0; level < levels; ++level) {
+        const auto blocks = [level](std::uint32_t side) {
+            return (std::max(side >> level, 1U) + BLOCK_SIDE - 1) / BLOCK_SIDE;
+        };
+        const auto size = take<std::uint32_t>(rest);
+        requireKtx(size == blocks(header.width) * blocks(header.height) * (hasAlpha ? 16 : 8), "wrong level size");
+        const auto bytes = takeBytes(rest, size);
+        source.levels.emplace_back(bytes.begin(), bytes.end());
+    }
+    source.hasMipmaps = levels > 1;
+    return source;
+}
+
+TexturePtr wholeSheet(TextureStorage::Source source, double scale) {
+    const auto region = Rectangle::fromEdges(0, 0, source.width, source.height);
+    return std::make_shared<Texture>(std::make_shared<TextureStorage>(std::move(source)), region, scale);
+}
+
+}  // namespace
+
+Texture::Texture(std::shared_ptr<TextureStorage> storage, const Rectangle& region, double scale)
+    : storage_(std::move(storage)), region_(region), scale_(scale) {
+    if (!(scale > 0)) throw std::invalid_argument("A texture's scale must be above 0");
+}
+
+TexturePtr Texture::fromBitmap(Bitmap bitmap, double scale, bool mipmaps) {
+    if (std::min(bitmap.width, bitmap.height) <= 0 || std::max(bitmap.width, bitmap.height) > Bitmap::MAX_SIDE) {
+        throw std::invalid_argument("A texture cannot have this size");
+    }
+    premultiply(bitmap.pixels);
+    TextureStorage::Source source{.width = bitmap.width, .height = bitmap.height, .hasMipmaps = mipmaps};
+    source.levels.push_back(std::move(bitmap.pixels));
+    return wholeSheet(std::move(source), scale);
+}
+
+TexturePtr Texture::fromCompressed(std::string_view ktx, double scale, bool mipmaps) {
+    return wholeSheet(readKtx(ktx, mipmaps), scale);
+}
+
+TexturePtr Texture::fromTexture(const Texture& parent, const Rectangle& region, double scale) {
+    const Matrix toSheet{parent.scale_, 0, 0, parent.scale_, parent.region_.x, parent.region_.y};
+    return std::make_shared<Texture>(parent.storage_, toSheet.apply(region), parent.scale_ * scale);
+}
+
+std::size_t Texture::totalBytes() {
+    return TextureStorage::totalBytes();
+}
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/render/TextureStorage.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+namespace platform {
+
+namespace {
+
+std::atomic<std::uint64_t> lastId = 0;
+std::atomic<std::size_t> allBytes = 0;
+std::atomic<int> currentContext = 1;
+
+struct Garbage {
+    std::mutex mutex;
+    std::vector<GLuint> names;
+};
+
+/// Never destroyed, because statics hold textures too.
+Garbage& garbage() {
+    static auto* instance = new Garbage;
+    return *instance;
+}
+
+}  // namespace
+
+TextureStorage::TextureStorage(Source source) : source_(std::move(source)), id_(++lastId) {
+    for (const auto& level : source_.levels) bytes_ += level.size();
+    allBytes += bytes_;
+}
+
+TextureStorage::~TextureStorage() {
+    allBytes -= bytes_;
+    if (context_ != currentContext) return;
+    const std::lock_guard lock(garbage().mutex);
+    garbage().names.push_back(name_);
+}
+
+unsigned TextureStorage::bind() {
+    if (context_ == currentContext) {
+        glBindTexture(GL_TEXTURE_2D, name_);
+    } else {
+        upload();
+    }
+    return name_;
+}
+
+void TextureStorage::upload() {
+    context_ = currentContext;
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+
+    const auto levels = std::exchange(source_.levels, {});
+    if (source_.compressedFormat) {
+        for (GLint level = 0; const auto& bytes : levels) {
+            glCompressedTexImage2D(GL_TEXTURE_2D, level, source_.compressedFormat, std::max(width() >> level, 1),
+                                   std::max(height() >> level, 1), 0, static_cast<GLsizei>(bytes.size()), bytes.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level++);
+        }
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     levels.empty() ? nullptr : levels.front().data());
+        if (source_.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, source_.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+std::size_t TextureStorage::totalBytes() {
+    return allBytes;
+}
+
+void TextureStorage::collectGarbage() {
+    const std::lock_guard lock(garbage().mutex);
+    glDeleteTextures(static_cast<GLsizei>(garbage().names.size()), garbage().names.data());
+    garbage().names.clear();
+}
+
+void TextureStorage::forgetContext() {
+    const std::lock_guard lock(garbage().mutex);
+    garbage().names.clear();
+    ++currentContext;
+}
+
+}  // namespace platform
