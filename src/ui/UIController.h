@@ -11,14 +11,13 @@
 
 namespace platform {
 class DisplayObject;
-class DisplayObjectContainer;
 class Juggler;
 class Sprite;
 }  // namespace platform
 
 namespace korvath {
 
-class Achievement;
+struct Achievement;
 class UIAchievements;
 class UIAlertAbstract;
 class UICredits;
@@ -64,9 +63,10 @@ public:
     static constexpr std::string_view UIEVENT_SKILL_BUTTON_TRIGGERED = "UIEVENT_SKILL_BUTTON_TRIGGERED";
 
     static constexpr std::uint32_t POP_COLOR = 0xFFFFAA;
+    static constexpr std::uint32_t STAR_COLOR = 0xFFFF00;
 
     /// Where the windows are shown; the shell sets it before `initializeWindows`.
-    static std::weak_ptr<platform::DisplayObjectContainer> root;
+    static std::weak_ptr<platform::Sprite> root;
     static std::shared_ptr<platform::Sprite> uiContainer;
     /// Lies under the top window: dims everything below it and takes its touches.
     static std::shared_ptr<platform::DisplayObject> sprLocker;
@@ -135,7 +135,7 @@ public:
     static void openInvite();
 
     /// Floats a text, or a text id, away from (`x`, `y`) in `container`. A null container shows nothing.
-    static void popMessage(std::string_view text, double x, double y, platform::DisplayObjectContainer* container,
+    static void popMessage(std::string_view text, double x, double y, platform::Sprite* container,
                            Direction direction = Direction::Up, std::uint32_t color = POP_COLOR, double flyOutTime = 1,
                            std::string_view font = "default", double fontSize = -1);
     static void popMessageOverObject(std::string_view text, platform::DisplayObject& object,
@@ -145,7 +145,7 @@ public:
     /// Celebrates a new star wherever the player is.
     static void onStarAdded();
 
-    static void tweenKids(platform::DisplayObjectContainer& container, const PopIn& popIn = {});
+    static void tweenKids(platform::Sprite& container, const PopIn& popIn = {});
     /// Slides `object` in from beyond that edge of the stage to the origin.
     static void twinWindowFrom(platform::DisplayObject& object, Direction direction = Direction::Up, double toAlpha = 1,
                                double seconds = 0.15, Callback onComplete = {});
@@ -155,6 +155,9 @@ public:
 
     /// The whole part of `value` with its digits grouped: "12 480".
     static std::string formatWithSpacesInt(double value, std::size_t groups = 3);
+
+private:
+    static void buildWindows();
 };
 
 }  // namespace korvath

@@ -4,7 +4,12 @@
 #include <map>
 #include <utility>
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
+
+#include "app/Vars.h"
+#include "progression/Player.h"
+#include "progression/online/ExternalUtils.h"
 
 namespace korvath {
 
@@ -33,6 +38,24 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
 }
 
+void expand(std::string& text, std::string_view macroName, const std::string& value) {
+    const auto macro = fmt::format("{}{}", Locale::MACROS, macroName);
+    for (auto at = text.find(macro); at != std::string::npos; at = text.find(macro, at + value.size())) {
+        text = fmt::format("{}{}{}", text.substr(0, at), value, text.substr(at + macro.size()));
+    }
+}
+
+std::string macros(std::string text) {
+    const auto& player = Vars::player;
+    if (!player || text.find(Locale::MACROS) == std::string::npos) return text;
+    expand(text, Locale::MACROS_NAME, ExternalUtils::me() ? ExternalUtils::me()->name : "");
+    expand(text, Locale::MACROS_SCORE, fmt::to_string(player->experiencePoints));
+    expand(text, Locale::MACROS_HAVE_STARS, fmt::to_string(player->starsAvailable));
+    expand(text, Locale::MACROS_CURRENT_LEVEL, fmt::to_string(player->levelSelected));
+    expand(text, Locale::MACROS_CURRENT_CHAPTER, fmt::to_string(player->chapterSelected()));
+    return text;
+}
+
 }  // namespace
 
 void Locale::init(std::string_view xml) {
@@ -49,7 +72,7 @@ void Locale::reset() {
 
 std::string Locale::translate(std::string_view id, bool returnEmptyId) {
     const auto entry = dictionary.find(id);
-    std::string text = entry == dictionary.end() ? "" : entry->second;
+    std::string text = entry == dictionary.end() ? "" : macros(entry->second);
     return text.empty() && returnEmptyId ? std::string(id) : text;
 }
 

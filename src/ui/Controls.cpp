@@ -1,0 +1,73 @@
+#include "ui/Controls.h"
+
+#include <deque>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "app/Vars.h"
+#include "config/Config.h"
+#include "reel/display/Library.h"
+#include "ui/UIConfig.h"
+#include "ui/UIController.h"
+#include "utils/ReelParser.h"
+
+namespace korvath {
+
+using namespace platform;
+
+void buildFromSymbol(Sprite& container, std::string_view symbol, const reel::Library& library, bool allUntouchable) {
+    ReelParser::parseGraphicsMovie(library, container, *UIController::juggler, symbol, allUntouchable);
+}
+
+void buildFromSymbol(Sprite& container, std::string_view symbol, bool allUntouchable) {
+    buildFromSymbol(container, symbol, *Vars::libraryUI, allUntouchable);
+}
+
+DisplayObjectPtr findControl(const Sprite& parent, std::string_view name) {
+    for (std::deque groups{&parent}; !groups.empty(); groups.pop_front()) {
+        for (const auto& child : groups.front()->children()) {
+            if (child->name() == name) return child;
+            if (const auto* group = dynamic_cast<const Sprite*>(child.get())) groups.push_back(group);
+        }
+    }
+    return nullptr;
+}
+
+void throwMissingControl(const Sprite& parent, std::string_view name) {
+    throw std::runtime_error(fmt::format("The art of '{}' lacks the control '{}'", parent.name(), name));
+}
+
+TextFieldPtr requireText(const Sprite& parent, std::string_view holderName) {
+    return requireControl<TextField>(*requireControl(parent, holderName), UIConfig::SCENE_ITEM_TEXTFIELD_NAME);
+}
+
+ButtonPtr connectButton(const Sprite& parent, std::string_view name, Tie tie, std::function<void()> handler) {
+    auto button = requireControl<Button>(parent, name);
+    button->addEventListener(std::move(tie), Event::TRIGGERED, std::move(handler));
+    return button;
+}
+
+void connectAllButtons(Sprite& parent, Tie tie, std::function<void(const std::string& name)> handler) {
+    parent.addEventListener(std::move(tie), Event::TRIGGERED, [handler = std::move(handler)](Event& event) {
+        handler(event.targetAs<DisplayObject>()->name());
+    });
+}
+
+bool nameContains(const DisplayObject& object, std::string_view part) {
+    return object.name().find(part) != std::string::npos;
+}
+
+void showOnlyNamed(const Sprite& container, std::string_view part) {
+    for (const auto& child : container.children()) child->setVisible(nameContains(*child, part));
+}
+
+DisplayObjectPtr createDimmer() {
+    auto dimmer = Vars::libraryUI->createDisplayObject("mc_black_texture_under_window");
+    dimmer->alignPivot(HAlign::Left, VAlign::Top);
+    dimmer->setWidth(Config::STAGE_WIDTH);
+    dimmer->setHeight(Config::STAGE_HEIGHT);
+    return dimmer;
+}
+
+}  // namespace korvath

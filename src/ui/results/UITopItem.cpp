@@ -1,0 +1,42 @@
+#include "ui/results/UITopItem.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "progression/online/User.h"
+#include "ui/UIController.h"
+#include "utils/Locale.h"
+
+namespace korvath {
+
+void UITopItem::init(std::shared_ptr<User> person, int rank) {
+    user = std::move(person);
+    if (!user) {
+        user = std::make_shared<User>();
+        user->name = "ERROR ERR";
+    }
+
+    tfName = requireText(*this, "ui_lb_item_txt_name");
+    tfScores = requireText(*this, "ui_lb_item_txt_score");
+    tfName->setText(fmt::format("{}. {}", rank, Locale::translit(user->name)));
+    tfScores->setText(UIController::formatWithSpacesInt(static_cast<double>(user->scores)));
+
+    userPic = requireControl(*this, "ui_lb_userpic");
+    userPic->removeChildren(true);
+    userPic->addEventListener(this, platform::Event::ADDED, [this] { spriteon(); });
+    userPic->addChild(user->sprite);
+}
+
+void UITopItem::spriteon() {
+    const auto picture = user->sprite->bounds();
+    if (!picture.isEmpty()) userPic->setScale(userPicSize / std::max(picture.width, picture.height));
+}
+
+void UITopItem::onDispose() {
+    if (userPic) userPic->removeChildren();
+    user.reset();
+    Sprite::onDispose();
+}
+
+}  // namespace korvath
