@@ -7,7 +7,9 @@
 
 #include "app/Vars.h"
 #include "config/Config.h"
+#include "platform/animation/Juggler.h"
 #include "reel/display/Library.h"
+#include "reel/display/Movie.h"
 #include "ui/UIConfig.h"
 #include "ui/UIController.h"
 #include "utils/ReelParser.h"
@@ -60,6 +62,12 @@ bool nameContains(const DisplayObject& object, std::string_view part) {
 
 void showOnlyNamed(const Sprite& container, std::string_view part) {
     for (const auto& child : container.children()) child->setVisible(nameContains(*child, part));
+}
+
+void resumeClips(const Sprite& container) {
+    for (const auto& child : container.children()) {
+        if (auto* clip = dynamic_cast<reel::Movie*>(child.get())) UIController::juggler->add(clip);
+    }
 }
 
 DisplayObjectPtr createDimmer() {

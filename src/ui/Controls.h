@@ -54,6 +54,9 @@ bool nameContains(const platform::DisplayObject& object, std::string_view part);
 /// Shows the children whose names contain `part` and hides the others.
 void showOnlyNamed(const platform::Sprite& container, std::string_view part);
 
+/// Lets the clips directly inside `container` play. A clip leaves its scheduler whenever it leaves the stage.
+void resumeClips(const platform::Sprite& container);
+
 /// The design's dimming layer, stretched over the whole stage.
 platform::DisplayObjectPtr createDimmer();
 

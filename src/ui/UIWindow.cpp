@@ -1,7 +1,5 @@
 #include "ui/UIWindow.h"
 
-#include "platform/animation/Juggler.h"
-#include "reel/display/Movie.h"
 #include "ui/UIController.h"
 
 namespace korvath {
@@ -15,7 +13,7 @@ void UIWindow::show() {
     isOnScreen_ = true;
     setVisible(true);
     setTouchable(true);
-    resumeClips();
+    resumeClips(*this);
     UIController::twinWindowFrom(*this, showDirection);
 }
 
@@ -32,13 +30,6 @@ void UIWindow::onHideComplete() {
 
 void UIWindow::onBtnX() {
     UIController::hideTopWindow();
-}
-
-/// A clip leaves its scheduler whenever its window leaves the stage.
-void UIWindow::resumeClips() {
-    for (const auto& child : children()) {
-        if (auto* clip = dynamic_cast<reel::Movie*>(child.get())) UIController::juggler->add(clip);
-    }
 }
 
 }  // namespace korvath

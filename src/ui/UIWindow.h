@@ -32,8 +32,6 @@ protected:
     Direction showDirection = Direction::Up;
 
 private:
-    void resumeClips();
-
     bool isOnScreen_ = false;
 };
 

@@ -25,6 +25,7 @@ void UISubHelp::show() {
         if (nameContains(*child, "_pc")) child->setVisible(Vars::isDesktop());
         if (nameContains(*child, "_mobile")) child->setVisible(!Vars::isDesktop());
     }
+    resumeClips(*mc);
     UIController::tweenKids(*mc);
     UIWindowSub::show();
     Stats::send(Stats::INTERNAL_OPEN_HELP);

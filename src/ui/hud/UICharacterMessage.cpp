@@ -68,6 +68,7 @@ void UICharacterMessage::fill(const UITipEvent& tip) {
     tfMessagesName->setText(Locale::translate("CHAR_" + tip.charName));
     charMessagesPicture->removeChildren(true);
     if (tip.picture) charMessagesPicture->addChild(tip.picture);
+    resumeClips(*charMessagesPicture);
 }
 
 void UICharacterMessage::enter() {
