@@ -34,11 +34,12 @@ public:
     static const std::span<const std::string_view> EXTERNAL_SOUNDS_LIST;
     static constexpr double FADE_SECONDS = 2;
 
-    // The registry.
+    // The registry (SoundRegistry.cpp).
     static void enqueueExternalSounds(platform::FileQueue& assets);
     /// `assets` is only consulted with `LOAD_EXTERNAL_SOUNDS`.
     void addAllSounds(const platform::FileQueue& assets);
     void addEmbeddedSounds();
+    /// An effect whose file is missing keeps the sound that it has.
     void addExternalSounds(const platform::FileQueue& assets);
     void addSound(std::string_view id, std::shared_ptr<platform::Sound> sound);
     /// A channel that is playing the sound rings out.
@@ -102,6 +103,12 @@ private:
     void onDispose() override;
     /// Null when the sound is not playing.
     Playing* findPlaying(std::string_view id) const;
+    /// Throws `complaint` when the sound is not playing.
+    Playing& requirePlaying(std::string_view id, const std::string& complaint) const;
+    /// A sound that is still playing rises from where it is.
+    void fadeIn(std::string_view id, double volume, double seconds, int repetitions);
+    /// Lets go of the sound's channel, and with it of its fade and its pending stop.
+    void forget(std::string_view id);
 
     bool isMuted_ = false;
     ById<std::shared_ptr<platform::Sound>> sounds_;

@@ -31,7 +31,7 @@ public:
     Bytes bytes(const std::string& name) const;
 
 private:
-    void loadNext(std::size_t total, const OnProgress& onProgress);
+    void loadNext(std::size_t doneCount, const OnProgress& onProgress);
 
     std::filesystem::path folder_;
     std::deque<std::filesystem::path> waiting_;
