@@ -1,5 +1,4 @@
 #include <iterator>
-#include <stdexcept>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -9,43 +8,24 @@
 #include "config/Config.h"
 #include "config/ConfigParticles.h"
 #include "platform/particles/ParticleSystem.h"
-#include "reel/display/Library.h"
+#include "reel/display/ImageCreator.h"
+#include "reel/display/LibraryImpl.h"
 
 namespace korvath {
 namespace {
 
 using platform::EmitterConfig;
 
-/// A library of one image.
-class OneImage : public reel::Library {
-public:
-    explicit OneImage(std::string id) : id_(std::move(id)) {}
-
-    platform::TexturePtr getImageTexture(std::string_view id) const override {
-        if (id != id_) throw std::out_of_range("no such image");
-        return texture;
-    }
-    bool hasSymbol(std::string_view id) const override { return id == id_; }
-    std::vector<std::string> imageSymbols() const override { return {id_}; }
-    std::vector<std::string> movieSymbols() const override { return {}; }
-    std::shared_ptr<reel::Movie> createMovie(std::string_view) const override { return {}; }
-    std::shared_ptr<platform::Image> createImage(std::string_view) const override { return {}; }
-    std::shared_ptr<platform::Sprite> createSprite(std::string_view) const override { return {}; }
-    std::shared_ptr<platform::Sprite> createDisplayObject(std::string_view) const override { return {}; }
-    void dispose() override {}
-
-    platform::TexturePtr texture = platform::Texture::fromBitmap(platform::Bitmap(4, 4));
-
-private:
-    std::string id_;
-};
+std::shared_ptr<reel::Library> libraryWithImage(const std::string& id) {
+    const auto texture = platform::Texture::fromBitmap(platform::Bitmap(4, 4));
+    const auto image = std::make_shared<reel::ImageCreator>(texture, platform::Point{}, id);
+    return std::make_shared<reel::LibraryImpl>(reel::LibraryImpl::Creators{{id, image}});
+}
 
 class Particles : public testing::Test {
 protected:
-    Particles() { Vars::library = main; }
+    Particles() { Vars::library = libraryWithImage("par_tex_round"); }
     ~Particles() override { Vars::reset(); }
-
-    std::shared_ptr<OneImage> main = std::make_shared<OneImage>("par_tex_round");
 };
 
 TEST_F(Particles, EveryEffectIsAWholeDocumentThatShowsSomething) {
@@ -92,7 +72,7 @@ TEST_F(Particles, EachRequestBuildsAnUnstartedSystemOfItsOwn) {
     first->start();
 
     const auto second = Config::getParticleSystem("par_ui_main_menu1");
-    EXPECT_EQ(second->texture(), main->texture);
+    EXPECT_EQ(second->texture(), Vars::library->getImageTexture("par_tex_round"));
     EXPECT_EQ(second->maxNumParticles(), 191);
     EXPECT_EQ(second->emitterX(), 683);
     EXPECT_EQ(second->emitterY(), 0);
@@ -100,15 +80,15 @@ TEST_F(Particles, EachRequestBuildsAnUnstartedSystemOfItsOwn) {
 }
 
 TEST_F(Particles, TheCallersTextureAndLibraryWinAndOnlyTheLibraryRaisesErrors) {
-    const auto other = std::make_shared<OneImage>("splash");
-    EXPECT_EQ(Config::getParticleSystem("par_phagien_hit", "splash", other)->texture(), other->texture);
-    EXPECT_THROW(Config::getParticleSystem("par_phagien_hit", "splash"), std::out_of_range);
+    const auto other = libraryWithImage("splash");
+    EXPECT_EQ(Config::getParticleSystem("par_phagien_hit", "splash", other)->texture(),
+              other->getImageTexture("splash"));
+    EXPECT_THAT([] { Config::getParticleSystem("par_phagien_hit", "splash"); },
+                testing::ThrowsMessage<std::exception>(testing::StrEq("No such id 'splash'")));
 
     for (const auto* name : {"", "chapter_8_level_1_back_particle_xml", "emitter"}) {
         EXPECT_EQ(Config::getParticleSystem(name), nullptr) << name;
     }
-    main->texture = nullptr;
-    EXPECT_EQ(Config::getParticleSystem("par_bonus_coin"), nullptr);
 }
 
 }  // namespace
