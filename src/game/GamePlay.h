@@ -50,7 +50,9 @@ public:
     /// Ignores null. The system is removed by itself once it has stopped and is empty.
     void addParticle(std::shared_ptr<platform::ParticleSystem> system) { particles.add(std::move(system)); }
     /// Emits the named effect at `point` for `seconds`, if it exists.
-    void addBurst(std::string_view effect, std::string_view texture, platform::Point point, double seconds);
+    void addBurst(std::string_view effect, std::string_view texture, platform::Point point, double seconds) {
+        particles.emit(effect, texture, point, seconds);
+    }
 
     /// This frame's awake, live monsters on screen; the boss, dead or alive, comes last.
     const SharedList<Monster>& activeMonsters() const { return monsters.active(); }
@@ -128,7 +130,7 @@ public:
 private:
     void onDispose() override;
     void playOpening();
-    void runMissionClock(double worldTime);
+
     void showDebugLabels() const;
     void checkGameEnd();
 

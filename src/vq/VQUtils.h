@@ -36,6 +36,7 @@ public:
         return elements;
     }
 
+    static bool contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
     /// Drops leading and trailing spaces; tabs and line breaks stay.
     static std::string stringTrim(std::string_view text);
     static std::string removeTabsAndNewLines(std::string text);

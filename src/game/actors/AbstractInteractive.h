@@ -71,4 +71,11 @@ private:
     std::shared_ptr<platform::DisplayObject> display_;
 };
 
+/// The actor behind `reference`, or null if it is dead or has left the level.
+template <class Actor>
+std::shared_ptr<Actor> lockAlive(const std::weak_ptr<Actor>& reference) {
+    auto actor = platform::lockLive(reference);
+    return actor && !actor->isDead ? actor : nullptr;
+}
+
 }  // namespace korvath

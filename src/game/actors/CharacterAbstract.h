@@ -29,22 +29,25 @@ public:
     double maxAccelerationY = 0;  ///< px/s per frame
 
 protected:
-    /// The id of this character's row in the upgrade tables: "sutura3".
-    std::string upgradeId() const;
-    /// Takes the gun of step 1 to 10 in the record's list, if there is one.
-    void equipWeapon(int step);
-    void fireWhileThereAreTargets();
+    static constexpr double UP = -1;
+    static constexpr double DOWN = 1;
+    /// Flight below this share of the speed limit looks like hovering.
+    static constexpr double HOVER_SHARE = 0.9;
 
-    /// One frame's acceleration: -1 is up, 1 is down.
+    /// The id of a character's row in the upgrade tables: "sutura3".
+    static std::string upgradeIdOf(const CharProperties& record);
+    /// Takes the gun of step 1 to 10 in the record's list, which may be none.
+    void equipWeapon(int step);
+    /// Does nothing without a gun.
+    void setFiring(bool firing);
+
+    /// One frame's acceleration, `UP` or `DOWN`.
     void accelerate(double direction);
     /// Accelerates toward the height, and so swings about it.
     void steerTo(double destinationY);
     bool isNear(double destinationY) const;
-    /// Plays "up" or "down" on the way to the height and "idle" near it.
-    void animateFlightTo(double destinationY);
-
-    /// Speeds below this share of the limit look like hovering.
-    static constexpr double HOVER_SHARE = 0.9;
+    /// Plays "idle", or else "up" or "down" as the character moves.
+    void animateFlight(bool isHovering, double fadeTime = ANIMATION_FADE);
 
 private:
     std::shared_ptr<const CharProperties> props_;

@@ -2,6 +2,10 @@
 
 #include "platform/display/Sprite.h"
 
+namespace reel {
+class Movie;
+}
+
 namespace korvath {
 
 class Obstacle;
@@ -16,6 +20,8 @@ public:
 
 private:
     void fadeOut();
+
+    std::shared_ptr<reel::Movie> mc_;
 };
 
 }  // namespace korvath

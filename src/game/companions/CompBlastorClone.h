@@ -14,7 +14,7 @@ public:
     /// Grows and spins from where it is to `place`, whose height becomes its lane.
     void flyIn(platform::Point place, double seconds);
     void onUpdate(double time) override;
-    void startShooting();
+    void startShooting() { setFiring(true); }
     /// Fades away to the left and disposes itself.
     void die();
 

@@ -14,6 +14,8 @@ private:
     void updateSpecialAbility(double time) override;
     void specialAbilityOff() override;
 
+    void setSight();
+
     int currentTargetsSet_ = 0;
 };
 

@@ -5,7 +5,6 @@
 
 namespace korvath {
 
-class Monster;
 class SuturaNet;
 
 /// The protector: it keeps a shield on the hero, and its special throws nets that hold monsters and drain them.
@@ -18,7 +17,6 @@ private:
     void updateSpecialAbility(double time) override;
     void specialAbilityOff() override;
 
-    bool holds(const Monster& monster) const;
     void throwNet();
 
     double rechargeTimer_ = 0;  ///< s; runs while the shield is not full

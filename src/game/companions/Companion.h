@@ -38,8 +38,6 @@ protected:
 
     /// Shows "special" for `seconds` of world time, then brings about `effect`.
     void gesture(double seconds, std::function<void()> effect);
-    /// Returns to "idle", unless a special is still to be shown.
-    void endGesture();
 
 private:
     const CompanionSpecialRow* specialCfg_ = nullptr;

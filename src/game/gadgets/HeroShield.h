@@ -7,13 +7,13 @@ namespace korvath {
 class Bullet;
 class Monster;
 class Obstacle;
-struct CompanionSpecialRow;
+struct SuturaAbility;
 
 /// Sutura's shield around the hero. Each contact spends a charge and weakens what touched it, before that does its
 /// damage; at higher levels it throws monsters and bullets back altogether.
 class HeroShield final : public AbstractInteractive {
 public:
-    explicit HeroShield(const CompanionSpecialRow& abilities);
+    explicit HeroShield(const SuturaAbility& ability);
 
     void onUpdate(double time) override;
 
@@ -32,7 +32,7 @@ private:
     void spendCharge();
     void pushBack(Monster& monster) const;
 
-    const CompanionSpecialRow& abilities_;
+    const SuturaAbility& ability_;
     int charges_ = 0;
 };
 

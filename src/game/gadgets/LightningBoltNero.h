@@ -9,7 +9,7 @@ namespace korvath {
 
 class AbstractInteractive;
 
-/// One strike of Nero's chain: a brief bolt that stays on the two actors it joins for as long as they exist.
+/// One strike of Nero's chain: a brief bolt that stays on the two actors it joins for as long as they live.
 class LightningBoltNero final : public LightningBolt, public platform::Animatable {
 public:
     LightningBoltNero(std::weak_ptr<AbstractInteractive> orig, std::weak_ptr<AbstractInteractive> dest);
@@ -19,6 +19,7 @@ public:
 private:
     std::weak_ptr<AbstractInteractive> orig_;
     std::weak_ptr<AbstractInteractive> dest_;
+    platform::Point end_;
 };
 
 }  // namespace korvath

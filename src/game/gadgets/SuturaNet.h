@@ -22,15 +22,17 @@ public:
     /// Lets the victim go; the net fades and disposes itself.
     void release();
 
-    /// Null once it has let go.
-    std::shared_ptr<Monster> target() const;
+    bool isReleased() const { return isReleased_; }
+    bool holds(const Monster& monster) const;
 
 private:
+    void thaw();
     void onDispose() override;
 
     std::weak_ptr<Monster> target_;
     double damagePerSec_;
     std::shared_ptr<reel::Movie> mc_;
+    bool isReleased_ = false;
 };
 
 }  // namespace korvath

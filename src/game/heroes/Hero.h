@@ -44,12 +44,10 @@ protected:
     void onDispose() override;
 
 private:
-    void steer(double time);
     void steerToTouch(double time);
     void stayOnStage();
-    void animateFlight();
 
-    const HeroSpecialRow* upgrades_;
+    const HeroSpecialRow* upgrades_ = nullptr;
     std::shared_ptr<HeroShield> shield_;
 };
 

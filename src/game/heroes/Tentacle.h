@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "game/level/SharedList.h"
 #include "platform/geom/Point.h"
 
 namespace platform {
@@ -32,7 +31,7 @@ public:
 
     void onUpdate(double time) { (this->*step_)(time); }
 
-    /// What it is after or holding; null when that has left the level.
+    /// What it is after or holding; null when that has died or left the level.
     std::shared_ptr<AbstractInteractive> target() const;
 
 private:
@@ -43,9 +42,7 @@ private:
     void returnWithTarget(double time);
     void returnEmpty(double time);
 
-    std::shared_ptr<AbstractInteractive> findTarget() const;
-    template <class Actor, class Filter>
-    std::shared_ptr<AbstractInteractive> nearestOf(const SharedList<Actor>& candidates, Filter isPrey) const;
+    AbstractInteractive* findTarget() const;
     void grab(Monster& victim);
     void strike(AbstractInteractive& victim);
     void letGo();
@@ -53,12 +50,12 @@ private:
 
     platform::Point root() const;
     platform::Point tip() const { return root() + platform::Point::polar(length_, angle_); }
-    void extendBy(double distance);
+    void setLength(double length);
     void setBoneVisible(bool visible);
 
     HeroPhagien& owner_;
     const TentacleRow& row_;
-    std::array<platform::Bone*, 2> visualBones_;
+    std::array<std::shared_ptr<platform::Bone>, 2> visualBones_;
     std::shared_ptr<platform::Sprite> display_;
     std::shared_ptr<platform::DisplayObject> tail_;
 

@@ -26,7 +26,7 @@ public:
 
     /// A coin gets its value here.
     void add(std::shared_ptr<Bonus> bonus);
-    void spawn(std::string_view type, platform::Point point) { create(type, point); }
+    void spawn(std::string_view type, platform::Point point);
     void remove(Bonus& bonus);
     /// Moves every bonus; one that touches the hero or the companion is taken, one at the left edge is missed.
     void update(double time);
@@ -41,21 +41,20 @@ public:
 
     const SharedList<Bonus>& list() const { return bonusList_; }
     /// The nearest bonus ahead of the companion, while the level's `catchBonuses` is on; else null.
-    std::shared_ptr<Bonus> closestBonus() const;
+    const Bonus* closestBonus() const;
 
     DropChances chances;
 
 private:
-    std::shared_ptr<Bonus> create(std::string_view type, platform::Point point);
     std::string_view drawDropType() const;
     int drawCoinValue() const;
     void miss(Bonus& bonus);
     void addPower();
     void addSuperPower();
+    void throwPowerAhead();
 
     GamePlay& level_;
     SharedList<Bonus> bonusList_;
-    std::weak_ptr<Bonus> closestBonus_;
 };
 
 }  // namespace korvath

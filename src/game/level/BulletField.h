@@ -31,7 +31,6 @@ private:
     void strikeMonsters(Bullet& bullet);
     void strikeObstacles(Bullet& bullet);
     void strikeHero(Bullet& bullet);
-    void damage(Monster& monster, const Bullet& bullet);
     void spend(Bullet& bullet);
 
     GamePlay& level_;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <limits>
 #include <memory>
+#include <string_view>
 
 #include "game/level/SharedList.h"
+#include "platform/geom/Point.h"
 
 namespace platform {
 class ParticleSystem;
@@ -18,6 +21,10 @@ public:
     explicit ParticleField(GamePlay& level) : level_(level) {}
 
     void add(std::shared_ptr<platform::ParticleSystem> system);
+    /// Adds the named effect, emitting at `point`. Null if there is no such effect.
+    std::shared_ptr<platform::ParticleSystem> emit(std::string_view effect, std::string_view texture,
+                                                   platform::Point point,
+                                                   double seconds = std::numeric_limits<double>::infinity());
     /// Takes note of a frame's real duration, and now and then adapts the multiplier to the frame rate.
     void measureFrame(double time);
     void update(double time);

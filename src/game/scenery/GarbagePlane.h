@@ -3,6 +3,10 @@
 #include "game/level/SharedList.h"
 #include "platform/display/Sprite.h"
 
+namespace reel {
+class Library;
+}
+
 namespace korvath {
 
 class GarbagePiece;
@@ -19,6 +23,7 @@ private:
     GarbagePiece& createGarbage();
     void onDispose() override;
 
+    std::shared_ptr<reel::Library> library_;
     int chapter_;
     double frontSpeed_;
     SharedList<GarbagePiece> garbageList_;

@@ -34,7 +34,7 @@ private:
 
     int stepAt(double stageX) const;
     void setShownUpTo(Schedule& schedule, int step, bool shown);
-    void animateWhileShown(const std::shared_ptr<platform::DisplayObject>& piece);
+    void animateWhileShown(platform::DisplayObject& piece);
     void onDispose() override;
 
     double finalX_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "game/actors/AbstractInteractive.h"
@@ -11,6 +12,7 @@ class ParticleSystem;
 namespace korvath {
 
 class Monster;
+struct BulletEffects;
 struct BulletRow;
 
 /// A projectile of the bullet table. Its `hp` is the damage that it deals.
@@ -28,10 +30,10 @@ public:
     /// A factor of 1 or less changes nothing.
     void setPowered(double mult);
 
-    /// The burst where the bullet is now, already started; null if the effect does not exist.
-    std::shared_ptr<platform::ParticleSystem> getHitParticle() const;
-    /// Slows the monster, if this is a slowing bullet and none has done so before.
-    void applyEffectToMonster(Monster& monster) const;
+    /// Sets off the bullet's burst where it is now.
+    void showHit() const;
+    /// Hits the monster. A slowing bullet also slows it, unless another has done so before.
+    void damage(Monster& monster) const;
 
     bool isItMyBullet = true;  ///< the player's side
     std::shared_ptr<platform::ParticleSystem> tailPs;
@@ -41,9 +43,10 @@ public:
     double slowingMultiplier = 1;
 
 private:
+    void glow(std::uint32_t color, double blur);
     void onDispose() override;
 
-    const BulletRow& row_;
+    const BulletEffects& effects_;
 };
 
 }  // namespace korvath

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "config/rows/WeaponRow.h"
 #include "platform/geom/Point.h"
 #include "vq/geom/Vec2.h"
 
@@ -11,7 +12,6 @@ namespace korvath {
 
 class AbstractInteractive;
 class Bullet;
-struct WeaponRow;
 
 /// A gun of the weapon table. While switched on it fires salvos at its rate and hands the bullets to the level.
 ///
@@ -20,6 +20,8 @@ struct WeaponRow;
 class Weapon {
 public:
     explicit Weapon(const AbstractInteractive& owner, std::string_view configID = "default");
+    /// `row` must outlive the weapon.
+    Weapon(const AbstractInteractive& owner, const WeaponRow& row);
 
     /// Runs the timer and fires every shot that falls due.
     void onUpdate(double time);
@@ -35,28 +37,28 @@ public:
     /// Pulls the trigger and lets go: one salvo if the weapon is ready.
     void fireOnce();
     bool isReadyToShoot() const { return timer_ >= 0 && ammoQty > 0; }
+    bool aimToHero() const { return row_.aimToHero; }
 
-    int ammoQty;              ///< bullets left; a salvo larger than that leaves a debt
-    vq::Vec2 bulletSpeed;     ///< px/s, before spread and aim
-    vq::Vec2 positionOnChar;  ///< the muzzle, in the owner's unscaled pixels
-    double minShootX = 0;     ///< a monster gives its weapon up once it has fired at or left of this
+    std::vector<Salvo> ammoType;  ///< fired in turn
+    int ammoQty;                  ///< bullets left; a salvo larger than that leaves a debt
+    vq::Vec2 bulletSpeed;         ///< px/s, before spread and aim
+    vq::Vec2 positionOnChar;      ///< the muzzle, in the owner's unscaled pixels
+    double minShootX;             ///< a monster gives its weapon up once it has fired at or left of this
 
     double ammoHpMultiplier = 1;
     double slowingMultiplier = 1;
     double piercingBulletChance = 0;
     double powerBulletChance = 0;
     double powerBulletMultiplier = 1;
-    int powerShotNumber = -1;         ///< above 0, every n-th shot is powered
-    int powerShotNumberCurrent = -1;  ///< shots until the next powered one
+    int powerShotNumber = -1;  ///< above 0, every n-th shot is powered
     double bombExplosionRadiusMult = 1;
     double bombExplosionBonusChance = 0;
     double bombExplosionRadiusBonusMult = 1;
 
 private:
     double pause() const { return 1 / fireRate_; }
-    bool isHeroBullets() const;
+    bool isHeroBullets() const { return row_.owner == WeaponOwner::Hero; }
     void playShotSound() const;
-    bool countPoweredShot();
     std::shared_ptr<Bullet> loadBullet(std::string_view bulletId, bool isPoweredShot) const;
     platform::Point drawMuzzle() const;
     vq::Vec2 drawVelocity(int indexInSalvo, int salvoSize) const;
@@ -67,7 +69,7 @@ private:
     double fireRate_;
     double timer_;  ///< s; ready at 0
     bool isFiring_ = false;
-    std::size_t ammoTypeIndex_ = 0;
+    int shotsFired_ = 0;
 };
 
 }  // namespace korvath

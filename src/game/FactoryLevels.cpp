@@ -1,0 +1,145 @@
+#include "game/FactoryLevels.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "app/Vars.h"
+#include "config/Config.h"
+#include "enemies/bosses/MonsterBossAgmon.h"
+#include "enemies/bosses/MonsterBossKaylus.h"
+#include "enemies/bosses/MonsterBossLeos.h"
+#include "enemies/bosses/MonsterBossPriomo.h"
+#include "enemies/bosses/MonsterBossRaos.h"
+#include "enemies/bosses/MonsterBossSteor.h"
+#include "enemies/bosses/MonsterBossXodus.h"
+#include "game/FactoryMonsters.h"
+#include "game/GamePlay.h"
+#include "game/actors/Bonus.h"
+#include "game/actors/Obstacle.h"
+#include "game/companions/Companion.h"
+#include "game/heroes/Hero.h"
+#include "reel/display/Library.h"
+#include "reel/display/Movie.h"
+#include "ui/UIController.h"
+#include "ui/hud/UITipsController.h"
+#include "vq/VQUtils.h"
+
+namespace korvath {
+
+using platform::DisplayObjectPtr;
+using vq::VQUtils;
+
+namespace {
+
+/// A mission without a boss is never left empty: with fewer monsters than this, the stock ones join them.
+constexpr int FEWEST_MONSTERS = 3;
+constexpr std::pair<std::string_view, platform::Point> STOCK_MONSTERS[] = {
+    {"hylocust_01", {1201, 400}}, {"shago_01", {1700, 250}},  {"legat_01", {2500, 550}},
+    {"helus_01", {3500, 350}},    {"bufaro_01", {4500, 450}}, {"zall_01", {5500, 500}},
+};
+
+void addCharacters(GamePlay& level) {
+    level.companion = level.monsterPlane->addChild(FactoryMonsters::getCompanion());
+    level.hero = level.monsterPlane->addChild(FactoryMonsters::getHero());
+    level.companion->applyWeaponSpecialAbilities();
+}
+
+void addObstacle(GamePlay& level, const DisplayObjectPtr& object) {
+    const auto obstacle = std::make_shared<Obstacle>(object);
+    obstacle->speed.setX(-level.bgSpeedFront);
+    level.addObstacle(obstacle);
+    const auto movie = std::dynamic_pointer_cast<reel::Movie>(object);
+    if (obstacle->isMoving && movie) level.juggler->add(movie);
+}
+
+std::string_view bonusTypeOf(std::string_view name) {
+    if (VQUtils::contains(name, Config::BONUS_MAP_COIN)) return Config::BONUS_TYPE_COIN;
+    if (VQUtils::contains(name, Config::BONUS_MAP_POWERUP)) return Config::BONUS_TYPE_POWER;
+    if (VQUtils::contains(name, Config::BONUS_MAP_SUPER)) return Config::BONUS_TYPE_SUPER;
+    return Config::BONUS_TYPE_COIN;
+}
+
+void addLayoutObject(GamePlay& level, const DisplayObjectPtr& object) {
+    const auto isNamed = [&](std::string_view part) { return VQUtils::contains(object->name(), part); };
+    if (isNamed(Config::ENEMY_NAME_PREF)) {
+        level.addMonster(FactoryMonsters::getMonsterByLevelObject(*object));
+    } else if (isNamed(Config::OBSTACLE_NAME_PREF)) {
+        addObstacle(level, object);
+    } else if (isNamed(Config::TUTORIAL_MAP_PREFIX)) {
+        UIController::tipsController->addTipByObject(*object);
+    } else if (isNamed(Config::BONUS_MAP_PREFIX)) {
+        level.bonuses.spawn(bonusTypeOf(object->name()), object->position());
+    }
+}
+
+/// The layout itself is never shown. Obstacles take their displays out of it; its other children are only read.
+void addLayout(GamePlay& level) {
+    UIController::tipsController->reset();
+    const auto layout = Vars::libraryChapter()->createDisplayObject(
+        fmt::format("{}{}{}", Config::LIB_LEV_PREF, level.levelId, Config::LIB_LEV_SUFF_ACTION));
+    const auto objects = layout->children();
+    for (const auto& object : std::views::reverse(objects)) addLayoutObject(level, object);
+    layout->dispose();
+}
+
+std::shared_ptr<MonsterBoss> newBoss(std::string_view id) {
+    if (id == Config::BOSS_NAME_XODUS) return std::make_shared<MonsterBossXodus>();
+    if (id == Config::BOSS_NAME_AGMON) return std::make_shared<MonsterBossAgmon>();
+    if (id == Config::BOSS_NAME_RAOS) return std::make_shared<MonsterBossRaos>();
+    if (id == Config::BOSS_NAME_LEOSFOD) return std::make_shared<MonsterBossLeos>();
+    if (id == Config::BOSS_NAME_STEORIS) return std::make_shared<MonsterBossSteor>();
+    if (id == Config::BOSS_NAME_PRIOMO) return std::make_shared<MonsterBossPriomo>();
+    if (id == Config::BOSS_NAME_KAYLUS) return std::make_shared<MonsterBossKaylus>();
+    throw std::invalid_argument(fmt::format("'{}' names no boss", id));
+}
+
+void addBossIfAny(GamePlay& level) {
+    const auto row = std::ranges::find(Config::BOSSES_CONFIG, level.levelId, &BossRow::level);
+    if (row == Config::BOSSES_CONFIG.end()) return;
+    auto boss = newBoss(row->id);
+    boss->initBoss(*row);
+    level.addBoss(std::move(boss));
+}
+
+void addStockMonsters(GamePlay& level) {
+    for (const auto& [id, position] : STOCK_MONSTERS) {
+        auto monster = FactoryMonsters::getMonsterByName(id);
+        monster->setPosition(position);
+        level.addMonster(std::move(monster));
+    }
+}
+
+/// What a designer wants to know of a layout.
+void logCensus(const GamePlay& level) {
+    std::map<std::string, int> countByModel;
+    double totalHp = 0;
+    for (const auto& monster : level.monsters.list()) {
+        ++countByModel[monster->modelName];
+        totalHp += monster->hpMax;
+    }
+    const int count = level.monsters.list().length();
+    const double meanCoin = (level.coinMin + level.coinMax) / 2;
+
+    Vars::_log(fmt::format("-------------------- LEVEL CREATED : {}", level.levelId));
+    Vars::_log(fmt::format("MONSTERS COUNT: {}", count));
+    Vars::_log(fmt::format("MONSTERS HP: {}", totalHp));
+    Vars::_log(fmt::format("POSSIBLE EXPERIENCE: {}", level.bonuses.chances.probBonus * count * meanCoin));
+    for (const auto& [model, number] : countByModel) Vars::_log(fmt::format("{}: {}", model, number));
+}
+
+}  // namespace
+
+std::shared_ptr<GamePlay> FactoryLevels::createLevel(int levelNumber) {
+    Vars::currentLevelCfg = &Config::getCfgByIndex(levelNumber, Config::LEVEL_PROPERTIES);
+    const auto level = Vars::game = std::make_shared<GamePlay>(levelNumber, *Vars::currentLevelCfg);
+
+    addCharacters(*level);
+    addLayout(*level);
+    addBossIfAny(*level);
+    if (Vars::DEBUG_ENABLED) logCensus(*level);
+    if (!level->isBoss && level->monsters.list().length() < FEWEST_MONSTERS) addStockMonsters(*level);
+    return level;
+}
+
+}  // namespace korvath

@@ -1,0 +1,43 @@
+#include "game/scenery/BackPlane.h"
+
+#include <fmt/format.h>
+
+#include "app/Vars.h"
+#include "config/Config.h"
+#include "reel/display/Library.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int PIECES = 5;
+constexpr double SPACING = Config::LEVEL_BACKGROUND_PIECE_WIDTH;
+constexpr double OVERLAP = 160;  ///< px by which a piece covers the next
+constexpr double PASSED_X = -1.2 * SPACING;
+
+}  // namespace
+
+BackPlane::BackPlane(int chapter, double speed) : speed_(speed) {
+    const auto library = Vars::libraryChapterBack();
+    for (int i = 0; i < PIECES; ++i) {
+        const auto symbol =
+            fmt::format("{}{}{}{}", Config::LIB_LEV_CHAPTER_PREF, chapter, Config::LIB_LEV_SUFF_BACK_PART, i);
+        if (!library->hasSymbol(symbol)) continue;
+        const auto piece = library->createDisplayObject(symbol);
+        piece->setScale((SPACING + OVERLAP) / piece->width());
+        piece->setX(i * SPACING);
+        addChildAt(piece, 0);
+    }
+}
+
+void BackPlane::onUpdate(double time) {
+    setX(x() - speed_ * time);
+    if (numChildren() == 0 || bounds().left() >= PASSED_X) return;
+
+    // The leftmost piece is always the one on top.
+    const auto passed = children().back();
+    passed->setX(passed->x() + SPACING * (numChildren() - 1));
+    setChildIndex(*passed, 0);
+}
+
+}  // namespace korvath
