@@ -88,6 +88,8 @@ private:
 };
 
 CurlTransport::CurlTransport() {
+    // Using the queue once makes it the older static, so at exit it outlasts the thread that posts to it.
+    MainQueue::post(Tie::none(), [] {});
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
     curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, MAX_CONNECTIONS_PER_HOST);
