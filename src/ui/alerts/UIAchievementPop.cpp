@@ -12,6 +12,7 @@ using platform::Ease;
 
 namespace {
 
+constexpr double ICON_SIZE = 72;  ///< px
 constexpr double ARRIVAL_X = -150;
 constexpr double DEPARTURE_X = -250;
 
@@ -29,7 +30,8 @@ UIAchievementPop::UIAchievementPop(const Achievement& achievement) {
 
     const auto iconPlace = requireControl(*this, "ui_ingm_achiev_icon_place");
     iconPlace->removeChildren(true);
-    iconPlace->addChild(achievement.icon());
+    const auto icon = iconPlace->addChild(achievement.icon());
+    icon->setScale(ICON_SIZE / icon->width());
     requireText(*this, "i_txt_ingm_achiev_name")->setText(Locale::translate(achievement.name));
 
     setPosition(ARRIVAL_X, 0);
