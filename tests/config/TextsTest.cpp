@@ -33,7 +33,7 @@ TEST_F(Texts, TheDocumentHoldsEachIdOnceWithItsSettingsFilledIn) {
     for (const auto item : document.child("data").children("localeitem")) {
         EXPECT_TRUE(ids.insert(item.attribute("id").value()).second) << item.attribute("id").value();
     }
-    EXPECT_EQ(ids.size(), 688U);
+    EXPECT_EQ(ids.size(), 690U);
     EXPECT_THAT(Locale::translate("UI_INVITEFRIENDS"), testing::MatchesRegex(".*\\? {18}Visit [^@]+!"));
     EXPECT_EQ(Locale::translate("MISSION_NAME_23"), "Eliminating Fears & Foes");
 }

@@ -1,6 +1,7 @@
 #include "platform/system/Device.h"
 
 #include <SDL_platform.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -24,6 +25,10 @@ std::optional<std::string> Device::loginName() {
     const passwd* account = getpwuid(getuid());
     if (!account) return std::nullopt;
     return account->pw_name;
+}
+
+void Device::releaseFreedMemory() {
+    malloc_trim(0);
 }
 
 }  // namespace platform

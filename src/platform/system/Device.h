@@ -15,6 +15,9 @@ public:
 
     /// The name of the account that runs the program, if it has one.
     static std::optional<std::string> loginName();
+
+    /// Hands the memory that the program has freed back to the system, now.
+    static void releaseFreedMemory();
 };
 
 }  // namespace platform

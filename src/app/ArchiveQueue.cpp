@@ -1,0 +1,54 @@
+#include "app/ArchiveQueue.h"
+
+#include <fmt/format.h>
+
+#include "app/Vars.h"
+#include "config/Config.h"
+#include "reel/display/LibraryLoader.h"
+#include "vq/VQUtils.h"
+
+namespace korvath {
+
+using vq::VQUtils;
+
+void ArchiveQueue::load(Batch batch) {
+    batch_ = std::move(batch);
+    progressTotal_ = 0;
+    loadQueueItem();
+}
+
+void ArchiveQueue::loadQueueItem() {
+    const auto& item = batch_.items.front();
+    Vars::_log(fmt::format(" =================== LOADING ASSET  {} {}", item.url, VQUtils::timeStampStr()));
+
+    const auto loader = std::make_shared<reel::LibraryLoader>();
+    const auto future = loader->loadURL(Config::EXTERNAL_STORAGE_URL + item.url);
+    loader->urlLoadProgressed.connect(this, [this, weight = item.progressWeight](reel::LoadProgress read) {
+        if (batch_.onProgress) batch_.onProgress(progressTotal_ + read.ratio() * weight);
+    });
+    future->succeeded.connect(
+        this, [this](const std::any& value) { queueItemLoaded(reel::LibraryLoader::libraryOf(value)); });
+    future->failed.connect(this, [this](const reel::Future::Failure& failure) { queueItemLoadFail(failure.what()); });
+}
+
+void ArchiveQueue::queueItemLoaded(std::shared_ptr<reel::Library> library) {
+    const auto item = std::move(batch_.items.front());
+    batch_.items.pop_front();
+    Vars::_log(fmt::format("{} {} QUEUE {} {}", batch_.loadedLogPrefix, item.url, batch_.items.size(),
+                           VQUtils::timeStampStr()));
+    item.completeHandler(std::move(library));
+    progressTotal_ += item.progressWeight;
+
+    if (isLoading()) {
+        loadQueueItem();
+    } else {
+        std::exchange(batch_, {}).onLoaded();
+    }
+}
+
+void ArchiveQueue::queueItemLoadFail(std::string_view cause) {
+    const auto batch = std::exchange(batch_, {});
+    batch.onFailed(fmt::format("{} could not be loaded. {}", batch.items.front().url, cause));
+}
+
+}  // namespace korvath

@@ -1,0 +1,64 @@
+#include "app/Entry.h"
+
+#include "app/Debug.h"
+#include "app/Root.h"
+#include "app/Vars.h"
+#include "platform/display/Stage.h"
+#include "platform/system/Engine.h"
+#include "platform/system/FileQueue.h"
+#include "platform/system/Window.h"
+#include "progression/Saver.h"
+#include "sound/SoundManager.h"
+
+namespace korvath {
+
+using platform::Event;
+using platform::Window;
+
+Entry::Entry(platform::Engine& engine) : engine(engine) {
+    Vars::debug = engine.overlay().emplaceChild<Debug>();
+    Vars::debug->setVisible(false);
+    Vars::_log = [debug = Vars::debug](const std::string& line) { debug->_trace(line); };
+    Vars::_log("MAIN");
+}
+
+bool Entry::isReady() const {
+    return root_ && root_->isInitialized();
+}
+
+void Entry::save() const {
+    if (isReady()) Vars::saver->save();
+}
+
+void Entry::startRoot() {
+    root_ = std::make_shared<Root>();
+    engine.stage().addChildAt(root_, 0);
+    root_->cb_assets_loaded = platform::Tie(this).guard([this] { cb_assets_loaded(); });
+    root_->start(std::make_shared<platform::FileQueue>(Window::executableFolder()));
+}
+
+void Entry::cb_assets_loaded() {
+    engine.addEventListener(this, Event::DEACTIVATE, [this] { handleAppDeactivate(); });
+    engine.addEventListener(this, Event::ACTIVATE, [this] { handleAppActivate(); });
+}
+
+void Entry::onDispose() {
+    if (root_) root_->dispose();
+    Vars::debug->dispose();
+    Vars::reset();
+    BuildData::reset();
+}
+
+void Entry::handleAppDeactivate() {
+    engine.stop();
+    Window::setKeepAwake(false);
+    Vars::soundManager->muteAll();
+}
+
+void Entry::handleAppActivate() {
+    engine.start();
+    Window::setKeepAwake(true);
+    Vars::soundManager->muteAll(false);
+}
+
+}  // namespace korvath

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/system/Disposable.h"
+namespace platform {
+class Engine;
+}
+
+namespace korvath {
+
+class Root;
+
+/// What every build does around the game: it makes the debug overlay and the root, pauses while the program is
+/// in the background, and takes everything down again when it is disposed.
+class Entry : public platform::Disposable {
+public:
+    /// Null until the display is set up.
+    const std::shared_ptr<Root>& root() const { return root_; }
+    /// Whether start-up has reached the first screen.
+    bool isReady() const;
+    /// Writes the profile, once there is one.
+    void save() const;
+
+protected:
+    /// `engine` must outlive the entry.
+    explicit Entry(platform::Engine& engine);
+
+    /// Puts the root at the bottom of the stage and begins its start-up.
+    void startRoot();
+    /// The last step of start-up. Only from here on does the game pause.
+    virtual void cb_assets_loaded();
+    void onDispose() override;
+
+    platform::Engine& engine;
+
+private:
+    void handleAppDeactivate();
+    void handleAppActivate();
+
+    std::shared_ptr<Root> root_;
+};
+
+}  // namespace korvath

@@ -1,0 +1,92 @@
+#include "app/MainMobile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/ExpansionFileService.h"
+#include "app/Preloader.h"
+#include "app/Vars.h"
+#include "config/Config.h"
+#include "platform/display/Stage.h"
+#include "platform/net/Http.h"
+#include "platform/system/Device.h"
+#include "platform/system/Engine.h"
+#include "progression/online/ExternalUtils.h"
+#include "progression/online/FaceBookMobile.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr std::uint32_t BACKGROUND_COLOR = 0xFFFFFF;
+/// This one screen has the stage squeezed onto it rather than cropped.
+constexpr platform::Point SQUEEZED_SCREEN{1024, 552};
+
+[[noreturn]] void failDelivery(const std::string& cause) {
+    throw std::runtime_error("The game's data could not be delivered. " + cause);
+}
+
+}  // namespace
+
+MainMobile::MainMobile(platform::Engine& engine, MobileServices services)
+    : Entry(engine), services_(std::move(services)) {
+    BuildData::isMobile = true;
+    BuildData::isWeb = false;
+    BuildData::detectDevice();
+    Vars::DEBUG_LOAD_ONLY_FIRST_CHAPTER = true;
+    engine.setBackgroundColor(BACKGROUND_COLOR);
+
+    if (Vars::isAndroid()) {
+        loadExternalResources();
+    } else {
+        setUpDisplay();
+    }
+}
+
+void MainMobile::onNetworkChange() {
+    monitor_ = std::make_shared<platform::Disposable>();
+    platform::Http::probe(monitor_, std::string(Config::REACHABILITY_URL),
+                          [](bool isReachable) { ExternalUtils::internet_connection_exists = isReachable; });
+}
+
+platform::Rectangle MainMobile::cover(platform::Point screen) {
+    if (screen == SQUEEZED_SCREEN) return {0, 0, screen.x, screen.y};
+    const double scale = std::max(screen.x / Config::STAGE_WIDTH, screen.y / Config::STAGE_HEIGHT);
+    const double width = Config::STAGE_WIDTH * scale;
+    const double height = Config::STAGE_HEIGHT * scale;
+    return {(screen.x - width) / 2, (screen.y - height) / 2, width, height};
+}
+
+void MainMobile::loadExternalResources() {
+    if (!services_.expansionFiles) failDelivery("This device has no expansion-file service.");
+    const auto onDelivered = [this](const std::string& directory) {
+        Config::EXTERNAL_STORAGE_URL = "file://" + directory + (directory.ends_with('/') ? "" : "/");
+        setUpDisplay();
+    };
+    services_.expansionFiles->deliver({.version = Config::OBB_VERSION,
+                                       .size = Config::OBB_SIZE,
+                                       .onDelivered = platform::Tie(this).guard(onDelivered),
+                                       .onFailed = failDelivery});
+}
+
+void MainMobile::setUpDisplay() {
+    FaceBookMobile::FB_Object = services_.social;
+    fitViewport();
+    engine.addEventListener(this, platform::Event::RESIZE, [this] { fitViewport(); });
+    startRoot();
+    backdrop_ = engine.stage().addChild(Preloader::makeBackdrop(Config::STAGE_WIDTH, Config::STAGE_HEIGHT));
+}
+
+void MainMobile::fitViewport() {
+    const auto viewport = cover(engine.screenSize());
+    engine.setViewport(viewport);
+    Vars::dx = std::abs(viewport.x * Config::STAGE_WIDTH / viewport.width);
+}
+
+void MainMobile::cb_assets_loaded() {
+    std::exchange(backdrop_, nullptr)->dispose();
+    Entry::cb_assets_loaded();
+}
+
+}  // namespace korvath

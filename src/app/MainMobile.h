@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Entry.h"
+#include "platform/display/DisplayObject.h"
+
+namespace korvath {
+
+class ExpansionFileService;
+class SocialSdk;
+
+/// What a device offers beyond the platform layer. Either may be null where it has no such thing.
+struct MobileServices {
+    std::shared_ptr<ExpansionFileService> expansionFiles;  ///< needed on Android
+    std::shared_ptr<SocialSdk> social;
+};
+
+/// The entry of phone and tablet builds. The stage covers the whole screen and is cropped to it, and on Android
+/// nothing starts until the store has delivered the archives.
+class MainMobile final : public Entry {
+public:
+    MainMobile(platform::Engine& engine, MobileServices services);
+
+    /// The device has joined or left a network: finds out whether it is online now.
+    void onNetworkChange();
+
+    /// The smallest viewport of the stage's shape that covers the screen, centred.
+    static platform::Rectangle cover(platform::Point screen);
+
+private:
+    void loadExternalResources();
+    void setUpDisplay();
+    void fitViewport();
+    void cb_assets_loaded() override;
+
+    MobileServices services_;
+    platform::DisplayObjectPtr backdrop_;
+    /// Owns the latest probe; replacing it silences the one before.
+    std::shared_ptr<platform::Disposable> monitor_;
+};
+
+}  // namespace korvath

@@ -1,0 +1,181 @@
+#include "app/Root.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "app/ArchiveQueue.h"
+#include "app/BakedFiles.h"
+#include "app/LevelDirector.h"
+#include "app/Preloader.h"
+#include "app/Vars.h"
+#include "config/Config.h"
+#include "config/ConfigLocale.h"
+#include "game/Controller.h"
+#include "game/FactoryMonsters.h"
+#include "platform/animation/Juggler.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/display/Stage.h"
+#include "platform/skeleton/SkeletonFactory.h"
+#include "platform/system/Engine.h"
+#include "platform/system/FileQueue.h"
+#include "progression/AchievementController.h"
+#include "progression/Player.h"
+#include "progression/Saver.h"
+#include "progression/online/ExternalUtils.h"
+#include "progression/online/Stats.h"
+#include "reel/display/Library.h"
+#include "sound/SoundManager.h"
+#include "ui/UIController.h"
+#include "ui/hud/UIInGame.h"
+#include "utils/Locale.h"
+
+namespace korvath {
+
+namespace {
+
+using LibraryPtr = std::shared_ptr<reel::Library>;
+
+constexpr double QUEUE_DELAY_SECONDS = 0.05;
+constexpr double BORDER_DELAY_SECONDS = 5;
+
+// Shares of the loading screen's progress. With all fourteen chapter archives they add up to 1.
+constexpr double UI_WEIGHT = 0.2;
+constexpr double ASSETS_WEIGHT = 0.1;
+constexpr double CHAPTER_WEIGHT = 0.05;
+
+constexpr std::string_view FONTS[]{"default",  "default20",  "default28",    "default36",    "digits",
+                                   "digits34", "digitspink", "digitspink40", "digitsyellow", "digitsyellow40"};
+
+platform::Juggler& mainJuggler() {
+    return platform::Engine::current().juggler();
+}
+
+bool hasLoadingScreen() {
+    return !Vars::isMobile() && Preloader::cbLoadProgress;
+}
+
+std::vector<ChapterArchives> archivesOfChapters(int count) {
+    std::vector<ChapterArchives> chapters;
+    for (int chapter = 1; chapter <= count; ++chapter)
+        chapters.push_back(
+            {fmt::format("korv_chapter_{:02}.zip", chapter), fmt::format("korv_chapter_backs_{:02}.zip", chapter)});
+    return chapters;
+}
+
+void appendChapters(std::deque<AssetQueueItem>& items) {
+    const auto chapters = archivesOfChapters(Vars::DEBUG_LOAD_ONLY_FIRST_CHAPTER ? 1 : Config::CHAPTERS_COUNT);
+    for (const auto& chapter : chapters)
+        items.push_back({chapter.main, CHAPTER_WEIGHT, [](LibraryPtr loaded) { Vars::libChapters.push_back(loaded); }});
+    for (const auto& chapter : chapters)
+        items.push_back(
+            {chapter.back, CHAPTER_WEIGHT, [](LibraryPtr loaded) { Vars::libChapterBacks.push_back(loaded); }});
+}
+
+}  // namespace
+
+Root::Root() : queue_(std::make_shared<ArchiveQueue>()) {
+    Locale::init(ConfigLocale::EN);
+    ExternalUtils::cb_border_update = platform::Tie(this).guard([this](int width) { borderUpdate(width); });
+}
+
+void Root::start(std::shared_ptr<platform::FileQueue> assets) {
+    assets_ = std::move(assets);
+    if (SoundManager::LOAD_EXTERNAL_SOUNDS) SoundManager::enqueueExternalSounds(*assets_);
+    Vars::controller = std::make_shared<Controller>(*stage());
+    assets_->loadQueue(this, [this](double ratio) {
+        if (ratio == 1) mainJuggler().delayCall(this, QUEUE_DELAY_SECONDS, [this] { queueAssetsLoad(); });
+    });
+}
+
+void Root::registerFonts() {
+    for (const auto name : FONTS) {
+        const auto description = bakedFiles().at(fmt::format("{}.fnt", name));
+        platform::BitmapFont::registerFont(
+            std::make_shared<platform::BitmapFont>(Vars::library->getImageTexture(name), description), name);
+    }
+}
+
+void Root::queueAssetsLoad() {
+    std::deque<AssetQueueItem> items{
+        {"korv_ui.zip", UI_WEIGHT, [](LibraryPtr loaded) { Vars::libraryUI = loaded; }},
+        {"korv_assets.zip", ASSETS_WEIGHT, [](LibraryPtr loaded) { Vars::library = loaded; }}};
+    if (Vars::isMobile()) {
+        Vars::ChaptersLibraries = archivesOfChapters(Config::CHAPTERS_COUNT);
+    } else {
+        appendChapters(items);
+    }
+    queue_->load({.items = std::move(items),
+                  .loadedLogPrefix = " =========== ASSET LOADED ",
+                  .onProgress = hasLoadingScreen() ? Preloader::cbLoadProgress : nullptr,
+                  .onLoaded = [this] { boneFactoryInitialize(); },
+                  .onFailed = [](const std::string& message) { throw std::runtime_error(message); }});
+}
+
+void Root::boneFactoryInitialize() {
+    FactoryMonsters::boneFactory = std::make_shared<platform::SkeletonFactory>();
+    FactoryMonsters::boneFactory->parseData(bakedFiles().at("skeletons.bin"), this, [this] { boneFactoryReady(); });
+}
+
+void Root::boneFactoryReady() {
+    Vars::_log("BONE FACTORY INTIALIZED");
+    if (hasLoadingScreen()) {
+        Preloader::cbLoadProgress(1);
+        Preloader::cbLoadFinished();
+    }
+    Vars::soundManager = std::make_shared<SoundManager>();
+    Vars::soundManager->addAllSounds(*assets_);
+    Vars::saver = std::make_shared<Saver>();
+    Vars::saver->load([this] { initialize(); });
+}
+
+void Root::initialize() {
+    registerFonts();
+    UIController::root = sharedAs<Sprite>();
+    mainJuggler().add(UIController::juggler);
+    createProfile();
+    Vars::soundManager->playMusicLoop("music_main");
+
+    levels_ = std::make_shared<LevelDirector>(*this, *queue_);
+    UIController::initializeWindows();
+    ExternalUtils::JS_LOG("UIController.initializeWindows");
+
+    canUpdateWidth_ = true;
+    mainJuggler().delayCall(this, BORDER_DELAY_SECONDS, [this] { borderUpdate(calculatedWidth_); });
+    addEventListener(this, platform::Event::TRIGGERED,
+                     [] { Vars::soundManager->playFxSound("sfx_menus_ui_button_pressed"); });
+    ExternalUtils::initialize();
+    if (cb_assets_loaded) cb_assets_loaded();
+}
+
+void Root::createProfile() {
+    Vars::player = std::make_shared<Player>();
+    Vars::achievementsController = std::make_shared<AchievementController>();
+    const bool isReturning = Vars::saver->isDataLoaded();
+    if (isReturning) Vars::saver->setDataToPlayer();
+    Stats::send(isReturning ? Stats::GAME_LOADED_EXISTING_PLAYER : Stats::GAME_LOADED_NEW_PLAYER);
+}
+
+void Root::borderUpdate(int width) {
+    ExternalUtils::JS_LOG(fmt::format("::borderUpdate:: WIDTH CAME:{}", width));
+    calculatedWidth_ = width;
+    if (!canUpdateWidth_) return;
+    if (Vars::isMobile()) width = static_cast<int>(Vars::dx);
+    Vars::VISIBLE_STAGE_X_LEFT = Vars::VISIBLE_STAGE_X_LEFT_INITIAL + width;
+    Vars::VISIBLE_STAGE_X_RIGHT = Vars::VISIBLE_STAGE_X_RIGHT_INITIAL - width;
+    UIController::inGame->calculate_positions(width);
+}
+
+void Root::onDispose() {
+    queue_->dispose();
+    if (levels_) levels_->dispose();
+    ExternalUtils::reset();
+    UIController::reset();
+    Sprite::onDispose();
+    if (Vars::soundManager) Vars::soundManager->dispose();
+    FactoryMonsters::boneFactory.reset();
+    platform::BitmapFont::unregisterAll();
+    Locale::reset();
+}
+
+}  // namespace korvath

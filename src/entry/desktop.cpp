@@ -1,0 +1,11 @@
+#include "app/Main.h"
+#include "app/Preloader.h"
+#include "entry/Program.h"
+#include "progression/online/DesktopHost.h"
+
+int main() {
+    using namespace korvath;
+    return runProgram({.width = Preloader::WIDTH, .height = Preloader::HEIGHT}, [](platform::Engine& engine) {
+        return std::make_shared<Main>(engine, Main::Build::Desktop, std::make_shared<DesktopHost>());
+    });
+}

@@ -1,0 +1,198 @@
+#include <fstream>
+#include <random>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/display/Image.h"
+#include "reel/display/Movie.h"
+#include "support/SmallLibrary.h"
+
+namespace reel {
+namespace {
+
+using platform::Tie;
+using test::smallAtlas;
+using test::smallLibrary;
+using test::still;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+const ZipEntry VERSION{"version", "2"};
+
+ZipEntry described(const LibraryMold& library) {
+    return {"library.json", library.toJSON().dump()};
+}
+
+std::string archiveOf(std::vector<MovieMold> movies) {
+    return LibraryArchive::write(smallLibrary(std::move(movies)), {smallAtlas()});
+}
+
+std::string failureOf(const FuturePtr& future) {
+    if (!test::await(*future)) return "pending";
+    return future->isFailure() ? std::any_cast<Future::Failure>(future->result()).what() : "loaded";
+}
+
+class LibraryLoaderTest : public testing::Test {
+protected:
+    LibraryLoaderTest() {
+        platform::Console::redirect([](std::string_view) {});
+    }
+
+    std::shared_ptr<LibraryLoader> loader = std::make_shared<LibraryLoader>();
+};
+
+TEST_F(LibraryLoaderTest, LoadsAFileWithProgressAndHandsOnUnknownEntries) {
+    const auto path = fmt::format("{}library-{}.zip", testing::TempDir(), getpid());
+    std::ofstream(path) << writeZip({smallAtlas(), {"notes", "hello"}, described(smallLibrary({})), VERSION});
+    std::vector<std::string> events;
+    const auto future = loader->loadURL("file://" + path);
+    loader->urlLoadProgressed.connect(Tie::none(),
+                                      [&](LoadProgress done) { events.push_back(fmt::to_string(done.ratio())); });
+    loader->fileLoaded.connect(Tie::none(), [&](const ZipEntry& entry) { events.push_back(entry.bytes); });
+    loader->pngAtlasLoaded.connect(Tie::none(), [&](const AtlasMold& atlas, auto&) { events.push_back(atlas.file); });
+
+    EXPECT_EQ(failureOf(future), "loaded");
+    EXPECT_THAT(events, ElementsAre("1", "hello", "atlas.png"));
+    std::filesystem::remove(path);
+    EXPECT_THAT(failureOf(loader->loadURL(path)), HasSubstr(path + "': No such file"));
+}
+
+TEST_F(LibraryLoaderTest, UsesOnlyTheGroupForItsScaleAndMeasuresInDesignPixels) {
+    auto mold = smallLibrary({});
+    mold.textureGroups.push_back({2, {{"atlas@2x.png", {{"dot", {0, 0, 20, 16}, {10, 4}}}}}});
+    const auto future =
+        loader->setScaleFactor(2.9).loadBytes(LibraryArchive::write(mold, {smallAtlas("atlas@2x.png")}));
+    ASSERT_EQ(failureOf(future), "loaded");
+
+    const auto dot = LibraryLoader::libraryOf(future->result())->createDisplayObject("dot");
+    EXPECT_EQ(dot->name(), "dot");
+    EXPECT_EQ(dot->bounds(), (platform::Rectangle{-5, -2, 10, 8}));
+}
+
+TEST_F(LibraryLoaderTest, ALibraryReportsMisuse) {
+    const auto library = test::loadSmallLibrary({{.id = "tile", .layers = {still("a", "dot")}}});
+    EXPECT_THAT(library->movieSymbols(), ElementsAre("tile"));
+    EXPECT_THAT(library->imageSymbols(), ElementsAre("bar", "dot"));
+    EXPECT_EQ(library->createImage("bar")->texture(), library->getImageTexture("bar"));
+
+    const auto throws = [](const char* message) { return ThrowsMessage<std::exception>(StrEq(message)); };
+    EXPECT_THAT([&] { library->getImageTexture("tile"); }, throws("tile is not an Image"));
+    EXPECT_THAT([&] { library->createMovie("dot"); }, throws("dot is not a Movie"));
+    EXPECT_THAT([&] { library->createDisplayObject("ghost"); }, throws("No such id 'ghost'"));
+    library->dispose();
+    EXPECT_THAT([&] { library->imageSymbols(); }, throws("This Library has been disposed"));
+    EXPECT_THAT([&] { library->dispose(); }, throws("This Library has been disposed"));
+}
+
+TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
+    const auto description = described(smallLibrary({}));
+    auto overhanging = smallLibrary({});
+    overhanging.textureGroups[0].atlases[0].textures[0].bounds.x = 31;
+    std::vector<MovieMold> doubling, chain;
+    for (int level = 0; level < 100; ++level) {
+        const auto inner = still("a", std::to_string(level + 1));
+        chain.push_back({.id = std::to_string(level), .layers = {inner}});
+        if (level < 30) doubling.push_back({.id = std::to_string(level), .layers = {inner, inner}});
+    }
+
+    const std::pair<std::string, const char*> cases[]{
+        {"", "Bad ZIP archive"},
+        {archiveOf({}).substr(0, 200), "Bad ZIP archive"},
+        {writeZip({{"version", "3"}, description}), "Zip is version 3 but the code needs 2"},
+        {writeZip({smallAtlas()}), "library.json missing from zip"},
+        {writeZip({description}), "version missing from zip"},
+        {writeZip({VERSION, {"library.json", "{"}}), "parse error"},
+        {writeZip({VERSION, {"library.json", "[]"}}), "Required field 'frameRate' not present in []"},
+        {writeZip({VERSION, {"library.json", std::string(100'000, '[')}}), "nested too deeply"},
+        {writeZip({VERSION, description}), "Expected an atlas 'atlas.png', but it wasn't in the zip"},
+        {writeZip({VERSION, description, {"atlas.png", "no picture"}}), "Cannot decode atlas 'atlas.png'"},
+        {writeZip({VERSION, described(overhanging), smallAtlas()}), "Image 'dot' lies outside atlas 'atlas.png'"},
+        {archiveOf({{.layers = {{.keyframes = {{0, 2'000'000'000}}}}}}), "has a keyframe outside frames"},
+        {archiveOf({{.id = "a", .layers = {{.keyframes = {{5, 1, {}, "late"}, {0, 1}}}}}}),
+         "Label 'late' lies outside"},
+        {archiveOf({{.id = "a", .layers = {still("", "b")}}, {.id = "b", .layers = {still("", "a")}}}),
+         "Movie 'a' contains itself"},
+        {archiveOf(chain), "is nested too deeply"},
+        {archiveOf(doubling), "holds too many displays"},
+    };
+    for (const auto& [archive, message] : cases) EXPECT_THAT(failureOf(loader->loadBytes(archive)), HasSubstr(message));
+}
+
+/// Damages archives at every level: the ZIP's bytes, a picture's bytes, and the values of the description.
+class Mutator {
+public:
+    std::string next() {
+        auto description = original_;
+        auto atlas = atlas_;
+        switch (below(4)) {
+            case 0: return damaged(writeZip({VERSION, {"library.json", description.dump()}, atlas}));
+            case 1: atlas.bytes = damaged(atlas.bytes); break;
+            default:
+                for (auto count = 1 + below(2); count > 0; --count)
+                    pickValue(description) = ODD_VALUES[below(ODD_VALUES.size())];
+        }
+        return writeZip({VERSION, {"library.json", description.dump()}, atlas});
+    }
+
+private:
+    inline static const auto ODD_VALUES = nlohmann::json::parse(
+        R"([null, true, 0, -1, 1, 7, 0.5, 65535, 2147483647, 1e308, -1e308, "", "outer", "inner", "dot", [], {}, [1e308, -1e308]])");
+
+    std::size_t below(std::size_t limit) { return random_() % limit; }
+
+    std::string damaged(std::string bytes) {
+        if (below(8) == 0) return bytes.substr(0, below(bytes.size()));
+        for (auto count = 1 + below(3); count > 0; --count) bytes[below(bytes.size())] = static_cast<char>(below(256));
+        return bytes;
+    }
+
+    /// Mostly a leaf.
+    nlohmann::json& pickValue(nlohmann::json& value) {
+        if (!value.is_structured() || value.empty() || below(20) == 0) return value;
+        auto child = value.begin();
+        for (int tries = 0; tries < 2 && !(tries > 0 && child->is_structured()); ++tries)
+            child = std::next(value.begin(), static_cast<int>(below(value.size())));
+        return pickValue(*child);
+    }
+
+    std::mt19937 random_{2024};
+    ZipEntry atlas_ = smallAtlas();
+    nlohmann::json original_ =
+        smallLibrary({{.id = "inner", .layers = {{.keyframes = {{0, 2, "dot", "go", 3, 4}, {2, 2}, {4, 2, "bar"}}}}},
+                      {.id = "outer",
+                       .layers = {{.keyframes = {{.duration = 3, .ref = "inner", .ease = 1}, {3, 2, "tile", {}, 9}}}}}})
+            .toJSON();
+};
+
+TEST_F(LibraryLoaderTest, DamagedArchivesFailOrYieldMoviesThatPlay) {
+    Mutator mutator;
+    int played = 0, refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const auto future = loader->loadBytes(mutator.next());
+        ASSERT_TRUE(test::await(*future)) << "round " << round;
+        refused += future->isFailure();
+        if (future->isFailure()) continue;
+
+        const auto library = LibraryLoader::libraryOf(future->result());
+        for (const auto& id : library->movieSymbols()) {
+            std::shared_ptr<Movie> movie;
+            try {
+                movie = library->createMovie(id);
+            } catch (const std::exception&) {
+                continue;  // It names a symbol that is gone, or has no frames.
+            }
+            for (int step = 0; step < 10; ++step) movie->advanceTime(0.03);
+            movie->bounds();
+            ++played;
+        }
+    }
+    EXPECT_GT(played, 500);
+    EXPECT_GT(refused, 500);
+}
+
+}  // namespace
+}  // namespace reel

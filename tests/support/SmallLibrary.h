@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/Bitmap.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Console.h"
+#include "platform/system/MainQueue.h"
+#include "reel/display/Library.h"
+#include "reel/display/LibraryLoader.h"
+#include "reel/mold/LibraryMold.h"
+
+/// Clip libraries small enough to write down in a test.
+namespace reel::test {
+
+/// Runs timers and background work until `future` completes. False if it never does.
+inline bool await(const Future& future) {
+    if (!platform::Clock::isFrozen()) platform::Clock::freeze();
+    for (int tick = 0; tick < 100 && !future.isComplete(); ++tick) {
+        platform::Clock::advance(0.002);
+        platform::MainQueue::serve();
+        platform::MainQueue::finishBackgroundWork();
+    }
+    return future.isComplete();
+}
+
+/// The movies, and the images "dot" (10 × 10, centred), "bar" (40 × 10) and "tile" (20 × 20) in "atlas.png".
+inline LibraryMold smallLibrary(std::vector<MovieMold> movies) {
+    const AtlasMold atlas{"atlas.png",
+                          {{"dot", {0, 0, 10, 10}, {5, 5}}, {"bar", {0, 10, 40, 10}}, {"tile", {0, 20, 20, 20}}}};
+    return {.frameRate = 30, .movies = std::move(movies), .textureGroups = {{.atlases = {atlas}}}};
+}
+
+inline ZipEntry smallAtlas(std::string name = "atlas.png") {
+    return {std::move(name), platform::Bitmap(40, 40, 0xFFFF8000).toPng()};
+}
+
+/// Writes a small library as an archive and loads that.
+inline std::shared_ptr<Library> loadSmallLibrary(std::vector<MovieMold> movies) {
+    platform::Console::redirect([](std::string_view) {});
+    const auto archive = LibraryArchive::write(smallLibrary(std::move(movies)), {smallAtlas()});
+    const auto future = LibraryLoader::loadBytes(archive, nullptr, 1);
+    await(*future);
+    if (future->isFailure()) throw std::any_cast<Future::Failure>(future->result());
+    return LibraryLoader::libraryOf(future->result());
+}
+
+/// A layer of one frame.
+inline LayerMold still(std::string name, std::string symbol, double x = 0, double y = 0) {
+    return {.name = std::move(name), .keyframes = {{.ref = std::move(symbol), .x = x, .y = y}}};
+}
+
+}  // namespace reel::test
