@@ -27,6 +27,15 @@ void handle(Commands& commands, const httplib::Request& request, httplib::Respon
     }
 }
 
+/// The bound on a request's size only sees bodies that are sent plain, with their length declared.
+httplib::Server::HandlerResponse refuseEncodedBody(const httplib::Request& request, httplib::Response& response) {
+    const bool isPlain = !request.has_header("Content-Encoding") && !request.has_header("Transfer-Encoding");
+    if (isPlain && (request.method == "GET" || request.method == "HEAD" || request.has_header("Content-Length")))
+        return httplib::Server::HandlerResponse::Unhandled;
+    response.status = STATUS_BAD_REQUEST;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 /// The library's own options would let a second server share the port unnoticed.
 void allowQuickRestart(socket_t socket) {
     const int yes = 1;
@@ -73,6 +82,7 @@ void serve(Commands& commands, const std::string& host, int port) {
     // An idle connection would tie up one of the few worker threads.
     server.set_keep_alive_max_count(1);
     server.set_payload_max_length(MAX_REQUEST_BYTES);
+    server.set_pre_routing_handler(refuseEncodedBody);
     server.Post(R"(/db\.php)", [&](const httplib::Request& request, httplib::Response& response) {
         handle(commands, request, response);
     });

@@ -1,10 +1,17 @@
 #include "app/Vars.h"
 
+#include "progression/Player.h"
+
 namespace korvath {
 
 namespace {
 
 void dropLine(const std::string&) {}
+
+std::shared_ptr<reel::Library> ofSelectedChapter(const std::vector<std::shared_ptr<reel::Library>>& libraries) {
+    const auto index = static_cast<std::size_t>(Vars::player->chapterSelected() - 1);
+    return index < libraries.size() ? libraries[index] : nullptr;
+}
 
 }  // namespace
 
@@ -31,6 +38,14 @@ bool Vars::DEBUG_ENABLED = false;
 bool Vars::ignoreSave = false;
 bool Vars::DEBUG_LOAD_ONLY_FIRST_CHAPTER = false;
 bool Vars::DETAILED_STATS_ENABLED = true;
+
+std::shared_ptr<reel::Library> Vars::libraryChapter() {
+    return isMobile() ? libraryChapterMobile : ofSelectedChapter(libChapters);
+}
+
+std::shared_ptr<reel::Library> Vars::libraryChapterBack() {
+    return isMobile() ? libraryChapterBackMobile : ofSelectedChapter(libChapterBacks);
+}
 
 void Vars::reset() {
     game.reset();

@@ -1,5 +1,7 @@
 #include "platform/net/CurlTransport.h"
 
+#include <csignal>
+
 #include <curl/curl.h>
 
 #include "platform/net/Url.h"
@@ -19,6 +21,14 @@ std::string encodeForm(const HttpRequest::Form& form) {
     for (const auto& [name, value] : form)
         body += (body.empty() ? "" : "&") + Url::encode(name) + "=" + Url::encode(value);
     return body;
+}
+
+/// Writing to a TLS connection that the server has closed would otherwise end the whole program.
+void blockBrokenPipeSignal() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
 }  // namespace
@@ -116,6 +126,7 @@ void CurlTransport::send(HttpRequest request, OnReply onReply) {
 }
 
 void CurlTransport::run(const std::stop_token& stop) {
+    blockBrokenPipeSignal();
     while (!stop.stop_requested()) {
         startWaiting();
         int stillRunning = 0;

@@ -1,0 +1,150 @@
+#include <fmt/format.h>
+
+#include "platform/render/Bitmap.h"
+#include "progression/ProfileFixture.h"
+#include "progression/online/Stats.h"
+
+namespace korvath::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using GameServerClientTest = ProfileFixture;
+
+std::string topOf(int rows) {
+    std::string reply = "OK<<<<>>>>";
+    for (int i = 0; i < rows; ++i) reply += fmt::format("{0}::Name {0}||::{0};;", i);
+    return reply;
+}
+
+TEST_F(GameServerClientTest, ListsGoOneAtATimeAndAFailureHoldsUpNoOther) {
+    std::vector<std::size_t> sizes;
+    const auto noteSize = [&](const Users& top) { sizes.push_back(top.size()); };
+    ExternalUtils::db_get_top_on_level("1", noteSize);
+    ExternalUtils::db_get_top_on_level("2", noteSize);
+    ExternalUtils::db_get_top_on_level("3", noteSize);
+    ExternalUtils::db_get_top_global(noteSize);
+    ExternalUtils::get_top("", noteSize);
+    ASSERT_THAT(http->pending, SizeIs(1));
+
+    http->fail();
+    http->answer(topOf(3), 500);
+    EXPECT_EQ(http->pending.at(0).field("level"), "3");
+    http->answer(topOf(25));
+    EXPECT_THAT(ExternalUtils::global_top, IsEmpty());
+    http->answer(topOf(25));
+    http->answer("<html>Who are you?</html>");
+
+    EXPECT_THAT(sizes, ElementsAre(6, 10, 0));
+    EXPECT_THAT(ExternalUtils::global_top, SizeIs(10));
+    EXPECT_THAT(http->pending, IsEmpty());
+}
+
+TEST_F(GameServerClientTest, AListWaitsForTheScorePostedBeforeIt) {
+    ExternalUtils::db_send_scores(5'000'000'000, "7");
+    ExternalUtils::db_get_top_on_level("7");
+
+    ASSERT_THAT(http->pending, SizeIs(1));
+    EXPECT_EQ(http->pending[0].field("facebook_id"), "0123456789");
+    EXPECT_EQ(http->pending[0].field("scores"), "5000000000");
+    EXPECT_THAT(http->pending[0].field("info"), testing::StartsWith("Local User||"));
+    http->fail();
+    EXPECT_EQ(http->pending.at(0).field("command"), "get_top");
+}
+
+TEST_F(GameServerClientTest, ReadsWhatItCanOfBrokenRows) {
+    std::vector<std::string> rows;
+    for (const auto& user : ExternalUtils::parseResponseTop("7::Ann||P1::5000000000\n;;;;8::Bob::12x;;::||;;9"))
+        rows.push_back(fmt::format("{}/{}/{}/{}", user->id, user->name, user->picture, user->scores));
+
+    EXPECT_THAT(rows, ElementsAre("7/Ann/P1/5000000000", "8///0", "///0", "9///0"));
+    EXPECT_THAT(http->pending, IsEmpty()) << "P1 is no web address";
+    EXPECT_THAT(ExternalUtils::parseResponseTop(topOf(50'000)), SizeIs(100));
+}
+
+TEST_F(GameServerClientTest, APortraitReachesItsUserOnlyWhileThatUserIsListed) {
+    const auto png = platform::Bitmap(8, 4, 0xFF00FF00).toPng();
+    const auto stale = ExternalUtils::parseResponseTop("1::A||https://pics.example/1::1");
+    const auto fresh = ExternalUtils::parseResponseTop("1::A||https://pics.example/1::1;;2::B||http://pics.example/2");
+    http->answer(png);
+    http->answer(png);
+    http->answer("<html>");
+    platform::MainQueue::finishBackgroundWork();
+
+    EXPECT_EQ(stale[0]->sprite->numChildren(), 0);
+    EXPECT_EQ(fresh[0]->sprite->width(), 8);
+    EXPECT_EQ(fresh[1]->sprite->numChildren(), 0);
+}
+
+TEST_F(GameServerClientTest, EveryPlaceGoesToTheLatestCaller) {
+    std::vector<int> places;
+    ExternalUtils::get_my_place([](int) { ADD_FAILURE(); });
+    for (int i = 0; i < 2; ++i) ExternalUtils::get_my_place([&](int place) { places.push_back(place); });
+    for (const auto* reply : {"OK<<>>12", "OK<<>>", "OK<<>>first"}) http->answer(reply);
+    EXPECT_THAT(places, ElementsAre(12, 0));
+}
+
+TEST_F(GameServerClientTest, AMonthOfStatisticsRunsToTheFirstOfTheNext) {
+    const int year = std::stoi(ExternalUtils::getStringDate());
+    std::vector<Statistic> rows;
+    ExternalUtils::db_getStatsForAMonth(12, [&](const auto& answer) { rows = answer; });
+
+    EXPECT_EQ(http->pending.at(0).field("from"), fmt::format("{}-12-01", year));
+    EXPECT_EQ(http->pending.at(0).field("to"), fmt::format("{}-01-01", year + 1));
+    http->answer("OK<<>>d::a::3||||e||");
+    EXPECT_THAT(rows, ElementsAre(Statistic{"d", "a", 3}, Statistic{"e", "", 0}));
+}
+
+TEST_F(GameServerClientTest, EventsNeedAUserAndGoOutInOneBatch) {
+    Stats::send("DROPPED");
+    ExternalUtils::db_send_scores(1);
+    http->answer("INSERTED");
+    EXPECT_EQ(flushedEvents(), "[NEW_USER]: ::1");
+
+    logIn();
+    BuildData::isIOS = true;
+    player().levelSelected = 3;
+    player().unlockMission(4);
+    Stats::onMissionStart();
+    Stats::send(Stats::FB_INVITE_SENT, 4);
+    EXPECT_EQ(flushedEvents(),
+              "cIOS_MISSION_STARTED_N3_humron_sutura::1;;cIOS_MISSION_REPLAYED_N3::1;;cIOS_FB_INVITE_SENT_::4");
+    pass(5);
+    EXPECT_THAT(http->pending, IsEmpty());
+}
+
+TEST_F(GameServerClientTest, ALossTellsHowFarThePlayerCame) {
+    logIn();
+    const std::pair<double, std::string> cases[] = {{0.39, "_LESS40PERCENT"}, {0.41, "_LESS80PERCENT"}, {0.81, ""}};
+    for (const auto& [progress, suffix] : cases) {
+        auto& level = enterLevel(2);
+        while (level.getProgress() < progress) level.scenery.bgPlaneFront->onUpdate(0.1);
+        Stats::onMissionEnded();
+        EXPECT_EQ(flushedEvents(), "cWEB_MISSION_FAILED_N2_humron_sutura" + suffix + "::1");
+    }
+}
+
+TEST_F(GameServerClientTest, DetailedStatisticsTellMore) {
+    logIn();
+    const auto playAndReport = [&] {
+        auto& level = enterLevel(12);
+        level.levelTime = level.endTime = level.initialTime * 0.21;
+        Stats::onMissionEnded();
+        Stats::onCharUpgraded(*player().currentHero());
+        for (const int stars : {15, 35, 36, 75, 525}) {
+            player().starsCollected = stars;
+            Stats::onStarCollected();
+        }
+        return flushedEvents();
+    };
+
+    EXPECT_EQ(playAndReport(),
+              "cWEB_MISSION_COMPLETE_MORE_THAN_20_PERCENT_TIME_LEFT__N12::1;;cWEB_CHAR_UPGRADED_humron_1::1;;"
+              "cWEB_STARS_COLLECTED_35_2::1;;cWEB_STARS_COLLECTED_75_2::1");
+    Vars::DETAILED_STATS_ENABLED = false;
+    EXPECT_EQ(playAndReport(), "cWEB_STARS_COLLECTED_75_2::1");
+}
+
+}  // namespace
+}  // namespace korvath::test

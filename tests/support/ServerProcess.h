@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace korvath::test {
+
+/// The real korvath-server, listening on a free port.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& database) {
+        std::array<int, 2> output{};
+        if (pipe(output.data()) != 0 || (pid_ = fork()) < 0) throw std::runtime_error("Cannot start the server");
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(output[1], STDOUT_FILENO);
+            execl(SERVER_PROGRAM, SERVER_PROGRAM, "--port", "0", "--db", database.c_str(), nullptr);
+            _exit(1);
+        }
+
+        close(output[1]);
+        std::string line;
+        for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
+        close(output[0]);
+        url_ = line.substr(line.find("http://"));
+    }
+
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    ~ServerProcess() {
+        if (pid_ > 0) stop(SIGKILL);
+    }
+
+    const std::string& url() const { return url_; }
+
+    /// Returns the status that the process ended with.
+    int stop(int signal) {
+        int status = 0;
+        kill(pid_, signal);
+        waitpid(pid_, &status, 0);
+        pid_ = 0;
+        return status;
+    }
+
+private:
+    pid_t pid_ = 0;
+    std::string url_;
+};
+
+}  // namespace korvath::test
