@@ -139,7 +139,8 @@ void UIInGame::showMissionEndEffect() {
 }
 
 void UIInGame::showCharacterMessage(const UITipEvent& tip) {
-    message_->show(tip);
+    // The level scrolls on under the end banner, when advice comes too late.
+    if (!Vars::game->isGameEnded) message_->show(tip);
 }
 
 void UIInGame::timeChangeEffect(double seconds) {
@@ -160,7 +161,11 @@ void UIInGame::newStarEffect() {
     starIcon->setAlpha(0.25);
 
     juggler.tween(starIcon, 0.5, Ease::OutBack).alpha(1).scale(1).rotation(-pi);
-    juggler.tween(starIcon, 1, Ease::OutBack).delay(0.5).moveTo(starIcon_pt.x, starIcon_pt.y).scale(1.5).rotation(4 * pi);
+    juggler.tween(starIcon, 1, Ease::OutBack)
+        .delay(0.5)
+        .moveTo(starIcon_pt.x, starIcon_pt.y)
+        .scale(1.5)
+        .rotation(4 * pi);
     juggler.tween(starIcon, 1, Ease::OutBack).delay(1.5).scale(1).rotation(0);
     UIController::popMessageOverObject("UI_NEW_STAR", hero, Direction::Up, UIController::STAR_COLOR, 2);
 }
