@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/Debug.h"
 #include "app/Vars.h"
 #include "config/Config.h"
 #include "game/GamePlay.h"
@@ -30,7 +31,10 @@ void logHelp() {
         "In a level: W end it, P bonuses, 0-9 toggle a plane, - toggle the HUD, = list the planes");
 }
 
-void toggleOverlay() {}
+void toggleOverlay() {
+    Vars::debug->setVisible(!Vars::debug->visible());
+    if (Vars::debug->visible()) logHelp();
+}
 
 void toggleStatistics() {
     auto& engine = platform::Engine::current();
@@ -79,7 +83,7 @@ void runLevelKey(GamePlay& level, int keyCode) {
     switch (keyCode) {
         case 'W': return level.onGameEnded();
         case 'P': return dropBonuses(level);
-        case KeyboardEvent::MINUS: return level.ingameUI->setVisible(!level.ingameUI->visible());
+        case KeyboardEvent::MINUS: return UIController::inGame->setVisible(!UIController::inGame->visible());
         case KeyboardEvent::EQUAL: return listPlanes(level);
     }
     if (keyCode >= '0' && keyCode <= '9') togglePlane(level, keyCode - '0');

@@ -19,10 +19,9 @@
 #include "game/actors/Obstacle.h"
 #include "game/companions/Companion.h"
 #include "game/heroes/Hero.h"
+#include "game/level/LevelUI.h"
 #include "reel/display/Library.h"
 #include "reel/display/Movie.h"
-#include "ui/UIController.h"
-#include "ui/hud/UITipsController.h"
 #include "vq/VQUtils.h"
 
 namespace korvath {
@@ -67,7 +66,7 @@ void addLayoutObject(GamePlay& level, const DisplayObjectPtr& object) {
     } else if (isNamed(Config::OBSTACLE_NAME_PREF)) {
         addObstacle(level, object);
     } else if (isNamed(Config::TUTORIAL_MAP_PREFIX)) {
-        UIController::tipsController->addTipByObject(*object);
+        LevelUI::addTip(*object);
     } else if (isNamed(Config::BONUS_MAP_PREFIX)) {
         level.bonuses.spawn(bonusTypeOf(object->name()), object->position());
     }
@@ -75,7 +74,7 @@ void addLayoutObject(GamePlay& level, const DisplayObjectPtr& object) {
 
 /// The layout itself is never shown. Obstacles take their displays out of it; its other children are only read.
 void addLayout(GamePlay& level) {
-    UIController::tipsController->reset();
+    LevelUI::resetTips();
     const auto layout = Vars::libraryChapter()->createDisplayObject(
         fmt::format("{}{}{}", Config::LIB_LEV_PREF, level.levelId, Config::LIB_LEV_SUFF_ACTION));
     const auto objects = layout->children();

@@ -1,20 +1,19 @@
 #include "game/GamePlay.h"
 
+#include "app/Debug.h"
 #include "app/Vars.h"
 #include "config/Config.h"
 #include "enemies/bosses/MonsterBoss.h"
 #include "game/Controller.h"
 #include "game/companions/Companion.h"
 #include "game/heroes/Hero.h"
+#include "game/level/LevelUI.h"
 #include "platform/skeleton/SkeletonClock.h"
 #include "progression/AchievementController.h"
 #include "progression/Player.h"
 #include "progression/online/Stats.h"
 #include "sound/SoundManager.h"
 #include "ui/UIController.h"
-#include "ui/hud/UIInGame.h"
-#include "ui/hud/UITipsController.h"
-#include "ui/results/UILevelComplete.h"
 #include "vq/math/VQMath.h"
 
 namespace korvath {
@@ -64,7 +63,6 @@ GamePlay::GamePlay(int levelNumber, const LevelRow& row)
 
 void GamePlay::init() {
     initialScore = Vars::player->experiencePoints;
-    ingameUI = UIController::inGame;
     scenery.bgPlaneFront->isStoppable = true;
     // A key pressed in the menus must not spend a charge.
     Vars::controller->specialAbilityKeyDown = false;
@@ -75,20 +73,18 @@ void GamePlay::init() {
 
     playOpening();
     juggler->delayCall(this, LEVEL_BEGIN_REPORT_DELAY, [] { Vars::achievementsController->onLevelBegin(); });
-    UIController::levelComplete->shareId.clear();
     Stats::onMissionStart();
 }
 
 void GamePlay::playOpening() {
-    ingameUI->updateOnStart();
-    ingameUI->showMissionStartEffect();
+    LevelUI::showStart();
     Vars::soundManager->playMusicLoop(isBoss ? "music_boss" : "");
     Vars::soundManager->playFxSound("sfx_mission_opening");
     if (isBoss) Vars::soundManager->playFxSoundBossRoar(*boss);
 }
 
 void GamePlay::advanceTime(double time) {
-    if (UIController::uiBusy || ingameUI->isBusy()) return;
+    if (LevelUI::isBusy()) return;
     const double worldTime = time * timeMultiplier;
 
     particles.measureFrame(time);
@@ -110,13 +106,20 @@ void GamePlay::advanceTime(double time) {
     juggler->advanceTime(worldTime);
     levelTime = isGameEnded ? endTime : levelTime - worldTime;
 
-    ingameUI->update();
+    LevelUI::update(scenery.bgPlaneFront->x());
     if (Vars::DEBUG_ENABLED) showDebugLabels();
-    if (Vars::player->showTutorial) UIController::tipsController->onUpdate(scenery.bgPlaneFront->x());
     checkGameEnd();
 }
 
-void GamePlay::showDebugLabels() const {}
+void GamePlay::showDebugLabels() const {
+    Debug& debug = *Vars::debug;
+    debug.labeltext(monsters.list().length(), "MONSTERS");
+    debug.labeltext(bullets.heroBullets().length(), "BULLETS");
+    debug.labeltext(particles.list().length(), "PARTICLES");
+    debug.labeltext(activeMonsters().length(), "ACTIVE MON");
+    debug.labeltext(bonuses.list().length(), "BONUSES");
+    debug.labeltext(particles.particlesMultiplier(), "PARTICLE REDUCE");
+}
 
 void GamePlay::addMonsterOver(std::shared_ptr<Monster> monster) {
     monsterPlane->addChild(std::move(monster));
@@ -130,7 +133,7 @@ void GamePlay::addBoss(std::shared_ptr<MonsterBoss> levelBoss) {
 
 void GamePlay::addTime(double seconds) {
     levelTime += seconds;
-    ingameUI->timeChangeEffect(seconds);
+    LevelUI::showTimeChange(seconds);
     if (seconds < 0) achDamageReceived = true;
 }
 
@@ -180,7 +183,7 @@ void GamePlay::onGameEnded() {
         companion->speed.setX(VICTORY_FLIGHT_SPEED);
         Vars::player->currentMissionComplete();
     }
-    ingameUI->showMissionEndEffect();
+    LevelUI::showEnd();
     isGameEnded = true;
 
     Vars::achievementsController->onLevelComplete();
@@ -189,8 +192,7 @@ void GamePlay::onGameEnded() {
 }
 
 void GamePlay::onGameComplete() {
-    if (std::exchange(hasShownResults_, true)) return;
-    UIController::showWindow(UIController::levelComplete);
+    if (!std::exchange(hasShownResults_, true)) LevelUI::showResults();
 }
 
 void GamePlay::onDispose() {
@@ -205,7 +207,6 @@ void GamePlay::onDispose() {
     hero.reset();
     companion.reset();
     boss.reset();
-    ingameUI.reset();
 }
 
 }  // namespace korvath

@@ -17,7 +17,6 @@ namespace korvath {
 class Companion;
 class Hero;
 class MonsterBoss;
-class UIInGame;
 struct LevelRow;
 
 /// One attempt at a mission, reached as `Vars::game`. `FactoryLevels` fills it and `init` starts it.
@@ -125,7 +124,6 @@ public:
     std::shared_ptr<Companion> companion;
     bool isBoss = false;
     std::shared_ptr<MonsterBoss> boss;
-    std::shared_ptr<UIInGame> ingameUI;
 
 private:
     void onDispose() override;

@@ -1,5 +1,6 @@
 #include "game/scenery/ParallaxPlane.h"
 
+#include "app/Debug.h"
 #include "app/Vars.h"
 #include "config/Config.h"
 #include "platform/animation/Juggler.h"
@@ -58,6 +59,7 @@ void ParallaxPlane::setShownUpTo(Schedule& schedule, int step, bool shown) {
         const auto piece = schedule.extract(schedule.begin()).mapped();
         piece->setVisible(shown);
         animateWhileShown(*piece);
+        if (!shown && Vars::DEBUG_ENABLED) Vars::debug->labeltext(numChildren(), name());
     }
 }
 
