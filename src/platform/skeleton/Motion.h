@@ -5,6 +5,9 @@
 
 namespace platform {
 
+/// Maps 0 to 1 onto itself, starting and ending gently.
+double smoothStep(double ratio);
+
 /// How far a part is from its rest, about its pivot.
 struct Pose {
     double x = 0;

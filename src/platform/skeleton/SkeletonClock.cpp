@@ -1,0 +1,39 @@
+#include "platform/skeleton/SkeletonClock.h"
+
+#include <algorithm>
+
+#include "platform/skeleton/Armature.h"
+#include "platform/system/Clock.h"
+
+namespace platform {
+
+void SkeletonClock::add(const std::shared_ptr<Armature>& armature) {
+    if (!armature || contains(armature)) return;
+    armatures_.push_back(armature);
+}
+
+void SkeletonClock::remove(const std::shared_ptr<Armature>& armature) {
+    // Only emptied here: an advance may be walking the list.
+    for (auto& entry : armatures_) {
+        if (entry.lock() == armature) entry.reset();
+    }
+}
+
+bool SkeletonClock::contains(const std::shared_ptr<Armature>& armature) {
+    return armature && std::ranges::any_of(armatures_, [&](const auto& entry) { return lockLive(entry) == armature; });
+}
+
+void SkeletonClock::advanceTime(double seconds) {
+    lastAdvance_ = Clock::seconds();
+    std::erase_if(armatures_, [](const auto& entry) { return !lockLive(entry); });
+    // What joins meanwhile starts with the next advance.
+    for (std::size_t i = 0, count = armatures_.size(); i < std::min(count, armatures_.size()); ++i) {
+        if (const auto armature = lockLive(armatures_[i])) armature->advanceTime(seconds);
+    }
+}
+
+void SkeletonClock::advanceRealTime() {
+    advanceTime(lastAdvance_ ? std::max(Clock::seconds() - *lastAdvance_, 0.0) : 0);
+}
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+#include "bake/symbols/LibraryWriter.h"
+
+#include <cmath>
+#include <set>
+
+#include "bake/pictures/Atlas.h"
+#include "bake/pictures/PictureCache.h"
+#include "bake/symbols/MotionScript.h"
+#include "bake/symbols/Timeline.h"
+#include "reel/archive/LibraryArchive.h"
+
+namespace bake {
+
+using platform::Point;
+using reel::LayerMold;
+
+namespace {
+
+/// Atlases come in whole scales only; any other resolution is made up for by a movie around the image.
+bool hasWholeScale(const Picture& picture) {
+    return picture.resolution == std::floor(picture.resolution);
+}
+
+Point cornerOf(const platform::Rectangle& area) {
+    return {area.x, area.y};
+}
+
+std::string usualPivotOf(const Piece& piece) {
+    using enum Piece::Kind;
+    return piece.kind == Picture || piece.kind == Button ? "center" : piece.kind == Box ? "top-left" : "origin";
+}
+
+}  // namespace
+
+LibraryWriter::LibraryWriter(const SymbolTable& symbols, PictureCache& cache, Problems& problems) : symbols_(symbols) {
+    library_.frameRate = MOVIE_FRAME_RATE;
+    library_.textureGroups.emplace_back();
+    for (const auto& entry : symbols.all()) {
+        problems.attempt([&] { define(entry.second, symbols.originOf(entry.second), entry.first); });
+    }
+
+    std::set<int> scales;
+    for (const auto& [id, image] : images_) scales.insert(image.scale);
+    for (const int scale : scales) packAtlas(scale, cache, problems);
+}
+
+std::string LibraryWriter::archive() const {
+    return reel::LibraryArchive::write(library_, pages_);
+}
+
+LibraryWriter::Shown LibraryWriter::define(const Piece& piece, Point origin, std::string id) {
+    const auto corner = cornerOf(symbols_.boundsOf(piece));
+    switch (piece.kind) {
+        case Piece::Kind::Picture: return definePicture(piece.picture, origin, std::move(id));
+        case Piece::Kind::Box:
+            return defineImage({.size = {piece.box.width, piece.box.height}, .origin = origin - corner}, corner * -1,
+                               std::move(id));
+        case Piece::Kind::Button: return {defineMovie(statesOf(piece), std::move(id)).id, corner * -1};
+        case Piece::Kind::Placement: return defineMovie({layerOf(piece, origin)}, std::move(id));
+        case Piece::Kind::Movie: break;
+    }
+    return defineMovie(layersOf(piece, origin), std::move(id));
+}
+
+LibraryWriter::Shown LibraryWriter::definePicture(const PicturePtr& picture, Point origin, std::string id) {
+    if (picture->isEmpty()) throw SourceError(picture->where, "this draws nothing");
+    const auto corner = cornerOf(picture->bounds());
+    ImageSymbol image{picture, Point(picture->rendered.width, picture->rendered.height)};
+    if (hasWholeScale(*picture)) {
+        image.scale = static_cast<int>(picture->resolution);
+        image.origin = (origin - corner) * picture->resolution;
+        return defineImage(image, corner * -1, std::move(id));
+    }
+    const reel::KeyframeMold enlarged{.ref = defineImage(image, {}, {}).id,
+                                      .x = corner.x - origin.x,
+                                      .y = corner.y - origin.y,
+                                      .scaleX = 1 / picture->resolution,
+                                      .scaleY = 1 / picture->resolution};
+    return defineMovie({{.keyframes = {enlarged}}}, std::move(id));
+}
+
+LibraryWriter::Shown LibraryWriter::defineImage(ImageSymbol image, Point zero, std::string id) {
+    if (id.empty()) {
+        // A layer sets the pivot anew, so all inner images that look the same can be one symbol.
+        image.origin = {};
+        id = image.picture ? fmt::format("_{}_{}", image.picture->rendered.pixelDigest, image.scale)
+                           : fmt::format("_box_{}x{}", image.size.x, image.size.y);
+    }
+    images_.try_emplace(id, std::move(image));
+    return {id, zero};
+}
+
+LibraryWriter::Shown LibraryWriter::defineMovie(std::vector<LayerMold> layers, std::string id) {
+    if (layers.empty()) layers.push_back({.keyframes = {{}}});  // a movie needs a frame
+    if (id.empty()) id = fmt::format("_movie_{}", library_.movies.size());
+    library_.movies.push_back({.id = id, .layers = std::move(layers)});
+    return {id};
+}
+
+std::vector<LayerMold> LibraryWriter::layersOf(const Piece& movie, Point origin) {
+    std::vector<LayerMold> layers;
+    std::vector<MotionScript::Part> parts;
+    for (const auto& child : movie.children) {
+        if (child.isLooseArt && child.picture->isEmpty()) continue;
+        layers.push_back(layerOf(child, origin));
+        parts.push_back({child.name, child.alpha});
+    }
+    if (movie.motion) {
+        const auto motions = MotionScript(*movie.motion, std::move(parts)).motions();
+        if (motions.size() != 1) throw SourceError(movie.motion->where, "a movie has one animation");
+        animate(layers, motions.front());
+    }
+    return layers;
+}
+
+std::vector<LayerMold> LibraryWriter::statesOf(const Piece& button) {
+    std::vector<LayerMold> layers;
+    for (const auto& state : button.children) {
+        const reel::KeyframeMold keyframe{.ref = definePicture(state.picture, {}, {}).id, .visible = layers.empty()};
+        layers.push_back({.name = state.name, .keyframes = {keyframe}});
+    }
+    return layers;
+}
+
+LayerMold LibraryWriter::layerOf(const Piece& piece, Point origin) {
+    const auto pivot = piece.pivotWithin(symbols_.boundsOf(piece), usualPivotOf(piece));
+    Shown shown;
+    auto pivotInside = pivot;
+    if (piece.kind == Piece::Kind::Placement) {
+        const auto& symbol = symbols_.at(piece.symbol);
+        const bool isImage = symbol.kind == Piece::Kind::Box || (symbol.picture && hasWholeScale(*symbol.picture));
+        shown = {piece.symbol, isImage ? symbols_.originOf(symbol) - cornerOf(symbols_.boundsOf(symbol)) : Point()};
+        pivotInside = piece.placement().inverted().apply(pivot);
+    } else {
+        shown = define(piece, {});
+    }
+    const auto place = piece.position + pivot - origin;
+    return {.name = piece.name,
+            .keyframes = {{.ref = shown.id,
+                           .x = place.x,
+                           .y = place.y,
+                           .scaleX = piece.scale.x,
+                           .scaleY = piece.scale.y,
+                           .skewX = piece.rotation,
+                           .skewY = piece.rotation,
+                           .pivotX = shown.zero.x + pivotInside.x,
+                           .pivotY = shown.zero.y + pivotInside.y,
+                           .alpha = piece.alpha,
+                           .visible = piece.isVisible}}};
+}
+
+void LibraryWriter::packAtlas(int scale, PictureCache& cache, Problems& problems) {
+    // All boxes are cut from one clear picture.
+    const auto clear = std::make_shared<Picture>();
+    std::vector<PicturePtr> pictures;
+    for (const auto& [id, image] : images_) {
+        if (image.scale != scale) continue;
+        pictures.push_back(image.picture ? image.picture : clear);
+        if (image.picture) continue;
+        clear->frame = unite(clear->frame.value_or(platform::Rectangle()), {0, 0, image.size.x, image.size.y});
+    }
+    if (clear->frame) cache.render({clear}, problems);
+
+    const Atlas atlas(pictures, cache);
+    decodedBytes_ += atlas.decodedBytes();
+    auto& molds = library_.textureGroups.front().atlases;
+    const auto firstPage = molds.size();
+    for (const auto& page : atlas.pages()) {
+        molds.push_back({fmt::format("atlas{}{}.png", molds.size(), reel::AtlasMold::scaleFactorSuffix(scale))});
+        pages_.push_back({molds.back().file, cache.png(page)});
+        library_.md5 = digestOf(library_.md5 + page.pixelDigest);
+    }
+    for (const auto& [id, image] : images_) {
+        if (image.scale != scale) continue;
+        const auto [page, x, y] = atlas.placeOf(image.picture ? *image.picture : *clear);
+        const Point corner(x, y);
+        molds[firstPage + page].textures.push_back(
+            {id, {corner.x, corner.y, image.size.x, image.size.y}, {image.origin.x, image.origin.y}});
+    }
+}
+
+}  // namespace bake
