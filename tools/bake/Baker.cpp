@@ -96,7 +96,7 @@ Baker::Harvest Baker::harvest(const Archive& archive) {
     std::vector<Harvest> harvests(files.size());
     inParallel(files.size(), [&](std::size_t i) {
         problems_.attempt([&] {
-            Expander expander(sources_, *files[i], given);
+            Expander expander(sources_, *files[i], given, problems_);
             for (const auto& source : files[i]->svg->children) {
                 if (source.isDefinition() || source.tag == "motion") continue;
                 problems_.attempt([&] { harvests[i].add(source, expander); });
@@ -170,7 +170,8 @@ void Baker::addMissions(const Archive& archive, SymbolTable& symbols) {
 
 Baker::Skeletons Baker::bakeSkeletons(const Filter& isWanted) {
     auto creatures = harvest({.folder = "creatures"}).creatures;
-    std::erase_if(creatures, [&](const Creature& each) { return isWanted && !isWanted(each.rig.name, each.rig.where); });
+    std::erase_if(creatures,
+                  [&](const Creature& each) { return isWanted && !isWanted(each.rig.name, each.rig.where); });
     std::vector<PicturePtr> pictures;
     for (const auto& creature : creatures) creature.collectPictures(pictures);
     cache_.render(pictures, problems_);
@@ -188,7 +189,8 @@ std::map<std::string, std::string> Baker::bakeLoadingPictures() {
     std::map<std::string, std::string> pngs;
     for (const auto& symbol : symbols) {
         problems_.attempt([&] {
-            if (!symbol.picture || symbol.picture->isEmpty()) throw SourceError(symbol.where, "this is not one picture");
+            if (!symbol.picture || symbol.picture->isEmpty())
+                throw SourceError(symbol.where, "this is not one picture");
             pngs[symbol.name] = cache_.png(symbol.picture->rendered);
         });
     }

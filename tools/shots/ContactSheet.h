@@ -12,8 +12,8 @@ namespace shots {
 class ContactSheet {
 public:
     /// The stage of the engine that draws it must be this large.
-    static constexpr int WIDTH = 2000;
-    static constexpr int HEIGHT = 1660;
+    static constexpr int WIDTH = 1440;
+    static constexpr int HEIGHT = 1000;
 
     explicit ContactSheet(const Options& options) : options_(options) {}
 

@@ -12,7 +12,7 @@ namespace shots {
 /// Shows the layouts of a mission without playing it: monsters stand where they enter.
 class MissionView {
 public:
-    static constexpr double MAP_SCALE = 0.25;
+    static constexpr double MAP_SCALE = 0.2;
 
     MissionView(int level, const reel::Library& chapter, const reel::Library& backs,
                 const platform::SkeletonFactory& skeletons);

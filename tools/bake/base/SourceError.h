@@ -36,10 +36,14 @@ public:
             work();
             return true;
         } catch (const SourceError& error) {
-            const std::lock_guard lock(mutex_);
-            messages_.insert(error.what());
+            note(error);
             return false;
         }
+    }
+
+    void note(const SourceError& error) {
+        const std::lock_guard lock(mutex_);
+        messages_.insert(error.what());
     }
 
     /// In order, each once.

@@ -51,7 +51,8 @@ struct Expander::Filling {
     Context context;
 };
 
-Expander::Expander(const Sources& sources, const SourceFile& file, const Parameters& given) : sources_(sources) {
+Expander::Expander(const Sources& sources, const SourceFile& file, const Parameters& given, Problems& problems)
+    : sources_(sources), problems_(problems) {
     scope_.set(given);
     Parameters parameters;
     root_ = evaluate(*file.svg, scope_, nullptr, parameters);
@@ -123,6 +124,10 @@ void Expander::expandOnce(const Element& source, const Context& context, const C
     if (!source.children.empty()) inner.filling = &filling;
     const auto reference = element.require("href");
     element.take("href");
+    if (!problems_.attempt([&] { sources_.resolve(reference, source.where); })) {
+        results.push_back({.tag = "g", .attributes = element.attributes, .where = source.where});
+        return;
+    }
     for (auto& copy : instantiate(reference, source.where, inner, {element.attributes, parameters})) {
         copy.where = source.where;
         results.push_back(std::move(copy));
@@ -160,8 +165,11 @@ Parameters Expander::paletteOf(const Element& source, const Scope& scope) const 
         // The palettes of a creature stand in its own file, wherever it is used.
         auto from = source.where;
         if (source.tag == "use" && !sources_.defines(from, name)) {
-            const auto& used = sources_.resolve(scope.substitute(source.require("href"), from), from).element->where;
-            if (sources_.defines(used, name)) from = used;
+            const auto reference = scope.substitute(source.require("href"), from);
+            problems_.attempt([&] {
+                const auto& used = sources_.resolve(reference, from).element->where;
+                if (sources_.defines(used, name)) from = used;
+            });
         }
         const auto& palette = *sources_.resolve(name, from).element;
         if (palette.tag != "palette") throw SourceError(source.where, "\"{}\" is not a <palette>", name);
@@ -222,10 +230,11 @@ void Expander::resolveReferences(Element& element, const Context& context) {
 
         if (name == "href" && !element.isAnyOf({"use", "motion"})) {
             value = define(value, element.where, context);
-        } else if (auto gradient = name == "fill" || name == "stroke" ? gradientFor(value, element.where)
-                                                                      : std::nullopt) {
+        } else if (auto gradient =
+                       name == "fill" || name == "stroke" ? gradientFor(value, element.where) : std::nullopt) {
             value = fmt::format("url({})", definitions_.add(std::move(*gradient)));
-        } else if (takesBareName || name == "fill" || name == "stroke" || name == "style" || name.starts_with("marker")) {
+        } else if (takesBareName || name == "fill" || name == "stroke" || name == "style" ||
+                   name.starts_with("marker")) {
             for (auto at = value.find(URL); at != value.npos; at = value.find(URL, at)) {
                 at += URL.size();
                 const auto length = value.find(')', at) - at;

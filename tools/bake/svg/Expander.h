@@ -12,8 +12,9 @@ namespace bake {
 /// target in the place of every <use>, and moves gradients and filters into its Definitions.
 class Expander {
 public:
-    /// `given` is in force throughout the file.
-    Expander(const Sources& sources, const SourceFile& file, const Parameters& given);
+    /// `given` is in force throughout the file. A <use> of something unknown is noted in `problems` and left empty,
+    /// so that a window can be looked at before all its art exists; other mistakes throw.
+    Expander(const Sources& sources, const SourceFile& file, const Parameters& given, Problems& problems);
     Expander(const Expander&) = delete;
     Expander& operator=(const Expander&) = delete;
 
@@ -54,6 +55,7 @@ private:
     std::string define(const std::string& reference, const Location& from, const Context& context);
 
     const Sources& sources_;
+    Problems& problems_;
     Scope scope_;
     Definitions definitions_;
     Element root_;

@@ -32,7 +32,8 @@ std::string usualPivotOf(const Piece& piece) {
 
 }  // namespace
 
-LibraryWriter::LibraryWriter(const SymbolTable& symbols, PictureCache& cache, Problems& problems) : symbols_(symbols) {
+LibraryWriter::LibraryWriter(const SymbolTable& symbols, PictureCache& cache, Problems& problems)
+    : symbols_(symbols), problems_(problems) {
     library_.frameRate = MOVIE_FRAME_RATE;
     library_.textureGroups.emplace_back();
     for (const auto& entry : symbols.all()) {
@@ -41,7 +42,7 @@ LibraryWriter::LibraryWriter(const SymbolTable& symbols, PictureCache& cache, Pr
 
     std::set<int> scales;
     for (const auto& [id, image] : images_) scales.insert(image.scale);
-    for (const int scale : scales) packAtlas(scale, cache, problems);
+    for (const int scale : scales) packAtlas(scale, cache);
 }
 
 std::string LibraryWriter::archive() const {
@@ -63,7 +64,10 @@ LibraryWriter::Shown LibraryWriter::define(const Piece& piece, Point origin, std
 }
 
 LibraryWriter::Shown LibraryWriter::definePicture(const PicturePtr& picture, Point origin, std::string id) {
-    if (picture->isEmpty()) throw SourceError(picture->where, "this draws nothing");
+    if (picture->isEmpty()) {
+        problems_.note(SourceError(picture->where, "this draws nothing"));
+        return defineImage({.size = {1, 1}}, {}, std::move(id));
+    }
     const auto corner = cornerOf(picture->bounds());
     ImageSymbol image{picture, Point(picture->rendered.width, picture->rendered.height)};
     if (hasWholeScale(*picture)) {
@@ -149,7 +153,7 @@ LayerMold LibraryWriter::layerOf(const Piece& piece, Point origin) {
                            .visible = piece.isVisible}}};
 }
 
-void LibraryWriter::packAtlas(int scale, PictureCache& cache, Problems& problems) {
+void LibraryWriter::packAtlas(int scale, PictureCache& cache) {
     // All boxes are cut from one clear picture.
     const auto clear = std::make_shared<Picture>();
     std::vector<PicturePtr> pictures;
@@ -159,7 +163,7 @@ void LibraryWriter::packAtlas(int scale, PictureCache& cache, Problems& problems
         if (image.picture) continue;
         clear->frame = unite(clear->frame.value_or(platform::Rectangle()), {0, 0, image.size.x, image.size.y});
     }
-    if (clear->frame) cache.render({clear}, problems);
+    if (clear->frame) cache.render({clear}, problems_);
 
     const Atlas atlas(pictures, cache);
     decodedBytes_ += atlas.decodedBytes();

@@ -41,9 +41,10 @@ private:
     std::vector<reel::LayerMold> layersOf(const Piece& movie, platform::Point origin);
     std::vector<reel::LayerMold> statesOf(const Piece& button);
     reel::LayerMold layerOf(const Piece& piece, platform::Point origin);
-    void packAtlas(int scale, PictureCache& cache, Problems& problems);
+    void packAtlas(int scale, PictureCache& cache);
 
     const SymbolTable& symbols_;
+    Problems& problems_;
     std::map<std::string, ImageSymbol> images_;
     reel::LibraryMold library_;
     std::vector<reel::ZipEntry> pages_;
