@@ -4,11 +4,15 @@
 #include "enemies/MonsterDeadPart.h"
 #include "enemies/bosses/MonsterBoss.h"
 #include "enemies/monsters/MonsterSayrixSlave.h"
+#include "game/FactoryMonsters.h"
 #include "game/actors/Bonus.h"
 #include "game/actors/Obstacle.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/Weapon.h"
+#include "platform/display/Image.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/skeleton/Armature.h"
+#include "platform/skeleton/SkeletonFactory.h"
 #include "support/Arena.h"
 #include "ui/UIController.h"
 
@@ -41,6 +45,8 @@ TEST_F(Level, LayoutNamesDeclareWhatIsInIt) {
     EXPECT_EQ(monsters[2]->cfg.id, "shago_01");
     EXPECT_EQ(monsters[2]->position(), (platform::Point{2000, 100}));
     EXPECT_EQ(monsters[2]->hp, 1) << "the first mission halves hit points";
+    EXPECT_EQ(monsters[2]->armature->getBone("body")->display()->texture(),
+              FactoryMonsters::boneFactory->getTextureDisplay("mc_mon_shaggo_darkgreen/body")->texture());
 
     std::vector<std::string> types;
     for (const auto& bonus : level().bonuses.list()) types.push_back(bonus->type());
@@ -90,6 +96,7 @@ TEST_F(Level, SceneryIsShownOnlyAroundTheStageEvenOnTheDoubledPlane) {
 TEST_F(Level, IsWonAtTheEndOfTheFrontPlaneAndThenNothingHurts) {
     art->define("mc_level_1_front", planeOf(1416 + 600));
     start();
+    hero().weapon.reset();
     run(1);
     EXPECT_NEAR(level().getProgress(), 0.5, 0.01);
     ASSERT_TRUE(runUntil([] { return level().isGameEnded; }, 1.1));

@@ -48,7 +48,10 @@ std::shared_ptr<SkeletonFactory> PlainArt::createRigs() {
             squareRig(row.type == CharacterType::Hero ? "hero" : "creature", {"body", "char_pha_tentacle_0_1"});
     }
     const Rig creature = squareRig("creature", {"body", "fin_removable", "glow_nodeath"});
-    for (const auto& row : Config::ENEMY_MONSTERS_PROPS) data.rigs[fmt::format("mc_mon_{}", row.model)] = creature;
+    for (const auto& row : Config::ENEMY_MONSTERS_PROPS) {
+        data.rigs[fmt::format("mc_mon_{}", row.model)] = creature;
+        data.regions[fmt::format("mc_mon_{}_{}/body", row.model, row.skin)] = data.regions["creature"];
+    }
     for (const auto& row : Config::BOSSES_CONFIG) data.rigs[fmt::format("boss_{}", row.id)] = creature;
 
     auto factory = std::make_shared<SkeletonFactory>();
