@@ -1,0 +1,252 @@
+#include <set>
+
+#include "enemies/EnemyTest.h"
+#include "enemies/HealthBar.h"
+#include "enemies/PlainBosses.h"
+#include "enemies/bosses/MonsterBossAgmon.h"
+#include "enemies/bosses/MonsterBossKaylus.h"
+#include "progression/AchievementController.h"
+
+namespace korvath::test {
+namespace {
+
+using platform::Point;
+constexpr auto FLY = MonsterBoss::FLY;
+constexpr auto SPECIAL = MonsterBoss::SPECIAL;
+
+class BossFight : public EnemyTest {
+protected:
+    void loadRigs(platform::SkeletonFactory& factory) override { addPlainBosses(factory); }
+
+    void SetUp() override {
+        EnemyTest::SetUp();
+        level().scenery.bgPlaneFront->speed = level().bgSpeedFront;
+    }
+
+    static MonsterBoss& boss() { return *level().boss; }
+    static std::optional<platform::Rectangle> weakSpot() { return dynamic_cast<ArmouredBoss&>(boss()).weakSpot(); }
+
+    /// Flies a bullet in from the left at height `y` until the boss stops it. Gives the hit points that this cost.
+    static double shootAlong(double y, double damage = 1) {
+        for (double x = 400; x < Config::STAGE_WIDTH; x += 8) {
+            if (const auto lost = shootAt({x, y}, damage)) return *lost;
+        }
+        return 0;
+    }
+
+    /// The hit points that a bullet at `place` costs the boss; nothing if it misses.
+    static std::optional<double> shootAt(Point place, double damage = 1) {
+        const auto bullet = std::make_shared<Bullet>(Config::BULLETS.front());
+        bullet->rect = platform::Rectangle{place.x, place.y}.inflated(4, 4);
+        if (!boss().checkHit(*bullet)) return std::nullopt;
+        const double before = boss().hp;
+        boss().onHit(damage);
+        return before - boss().hp;
+    }
+
+    /// A point of the body that lies far from any weak spot.
+    static Point armour() { return {boss().rect.right() - 5, boss().centerY()}; }
+
+    bool waitForPhase(std::string_view phase, double seconds = 10) {
+        return runUntil([phase] { return boss().bossStateName == phase; }, seconds);
+    }
+
+    /// Plays on until a bullet from the hero's gun could hurt the boss, and fires it.
+    bool wound(double damage) {
+        return runUntil(
+            [damage] {
+                for (double y = 50; y <= 663; y += 10) {
+                    if (shootAlong(y, damage) > 0) return true;
+                }
+                return false;
+            },
+            60);
+    }
+};
+
+template <int Mission>
+class FightIn : public BossFight {
+    int mission() const override { return Mission; }
+};
+using Xodus = FightIn<6>;
+using Agmon = FightIn<12>;
+using Raos = FightIn<18>;
+using Leosfod = FightIn<24>;
+using Steoris = FightIn<30>;
+using Priomo = FightIn<36>;
+using Kaylus = FightIn<42>;
+
+class EveryBoss : public BossFight, public testing::WithParamInterface<int> {
+    int mission() const override { return GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Mission, EveryBoss, testing::Values(6, 12, 18, 24, 30, 36, 42),
+                         testing::PrintToStringParamName());
+
+TEST_P(EveryBoss, CanBeReachedDiesOnceAndWinsTheMission) {
+    ASSERT_TRUE(wound(1));
+
+    // The last blow comes from no bullet.
+    boss().onHit(1e6);
+    boss().onHit(1e6);
+    ASSERT_TRUE(boss().isDead);
+    const int monsters = count("");
+    const auto fired = std::set(shots().begin(), shots().end());
+
+    EXPECT_TRUE(runUntil(
+        [&] {
+            EXPECT_LE(count(""), monsters);
+            for (const auto& shot : shots()) EXPECT_TRUE(fired.contains(shot));
+            return level().isGameEnded;
+        },
+        1.7));
+    EXPECT_FALSE(level().isGameLost());
+    EXPECT_EQ(Vars::achievementsController->getCounters().cBossKills, 1);
+}
+
+TEST(BossSteering, GainsSpeedByStepsNeverBrakesAndStopsAtItsBounds) {
+    Steering axis{.step = 30, .low = 0, .high = 100, .target = 50, .turnsAtBounds = false};
+    const struct {
+        double position, speed, newPosition, newSpeed;
+    } cases[] = {{50, 0, 50, 30}, {50, 30, 50, 60}, {50, 150, 50, 150}, {120, 60, 100, 0}, {-5, -60, 0, 0}};
+    for (auto [position, speed, newPosition, newSpeed] : cases) {
+        axis.steer(position, speed);
+        EXPECT_EQ(position, newPosition);
+        EXPECT_EQ(speed, newSpeed);
+    }
+    EXPECT_EQ(axis.target, 50);
+}
+
+TEST_F(Xodus, IsHurtOnlyOnTheStingAndHasAWeaponForEachPhase) {
+    const double x = boss().x();
+    boss().bossGammaDamageMultiplier = 4;
+    for (const auto& [phase, muzzleX] : {std::pair{FLY, 20}, {SPECIAL, 400}, {FLY, 20}}) {
+        ASSERT_TRUE(waitForPhase(phase, 7.1));
+        run(0.5);
+        EXPECT_EQ(shootAlong(weakSpot()->center().y, 10), 40) << phase;
+        EXPECT_EQ(shootAt(armour()), 0) << phase;
+        EXPECT_EQ(boss().weapon->positionOnChar.x(), muzzleX);
+    }
+    EXPECT_EQ(boss().x(), x);
+}
+
+TEST_F(Leosfod, WakesForGoodOnceTheLevelHasScrolledFarEnough) {
+    EXPECT_EQ(shootAt(boss().centerPT()), 0);
+    EXPECT_EQ(boss().healthBar, nullptr);
+
+    ASSERT_TRUE(waitForPhase(SPECIAL, 60));
+    EXPECT_NEAR(level().scenery.bgPlaneFront->x(), -3000, level().bgSpeedFront / 30);
+    EXPECT_EQ(boss().weapon->positionOnChar.x(), 160);
+    EXPECT_FALSE(waitForPhase(FLY));
+    EXPECT_EQ(shootAt(boss().centerPT()), 1);
+}
+
+TEST_F(Priomo, BaresItsCoreOnlyWhileOpen) {
+    run(0.5);
+    EXPECT_EQ(shootAt(armour()), 0);
+    const Point core = weakSpot()->center() - boss().position();
+    EXPECT_EQ(shootAlong(boss().y() + core.y), 1);
+
+    ASSERT_TRUE(waitForPhase(SPECIAL, 4.1));
+    EXPECT_FALSE(boss().isVulnerable()) << "not even to lightning, right after a bullet on the core";
+    EXPECT_EQ(shootAt(boss().position() + core), 0);
+    EXPECT_NEAR(boss().rect.width, 284 * 1.3, 1e-6);
+    EXPECT_FALSE(shots().empty());
+    EXPECT_TRUE(waitForPhase(FLY, 4.1));
+}
+
+TEST_F(Raos, IsOpenOnlyWhileItGivesBirthAndTakesItsQueueInTurn) {
+    std::set<int> placeThirds;
+    for (int birth = 0; birth < 16; ++birth) {
+        ASSERT_TRUE(waitForPhase(SPECIAL, 1.6));
+        const Point place = weakSpot()->center();
+        placeThirds.insert(static_cast<int>(place.y * 3 / Config::STAGE_HEIGHT));
+        EXPECT_EQ(shootAt(armour()), 0);
+        EXPECT_EQ(shootAlong(place.y), 1);
+
+        run(1.1);
+        ASSERT_EQ(count(""), 1);
+        EXPECT_EQ(count("shago"), birth % 2 == 0 ? 1 : 0);
+        level().removeMonster(*level().monsters.list().front());
+
+        ASSERT_TRUE(waitForPhase(FLY, 1));
+        EXPECT_FALSE(boss().isVulnerable());
+        EXPECT_EQ(shootAlong(place.y), 0);
+    }
+    EXPECT_EQ(placeThirds.size(), 3U);
+}
+
+TEST_F(Steoris, EatsHealsAndOnlyThenShoots) {
+    run(5);
+    EXPECT_EQ(shootAt(boss().centerPT(), 100), 100);
+    EXPECT_TRUE(shots().empty());
+
+    const auto victim = wake("shago_01", 450);
+    victim->isFrozen = true;  // as in a net
+    ASSERT_TRUE(waitForPhase(SPECIAL, 0.1));
+    EXPECT_EQ(shootAt(boss().centerPT()), 0);
+
+    ASSERT_TRUE(waitForPhase(FLY));
+    EXPECT_TRUE(victim->isDead && victim->isEaten);
+    EXPECT_EQ(boss().hp, 600 - 100 + 30);
+    EXPECT_TRUE(waitForShot());
+}
+
+TEST_F(Steoris, GoesHungryWhenItsVictimIsTakenAway) {
+    run(5);
+    boss().hp = 100;
+    const auto victim = wake("shago_01", 450);
+    ASSERT_TRUE(waitForPhase(SPECIAL, 0.1));
+    level().removeMonster(*victim);
+    run(1);
+    EXPECT_EQ(boss().bossStateName, FLY);
+    EXPECT_EQ(boss().hp, 100);
+    EXPECT_TRUE(shots().empty());
+}
+
+TEST_F(Agmon, SatellitesTakeTurnsToActAndToBeHurt) {
+    auto& agmon = dynamic_cast<MonsterBossAgmon&>(boss());
+    EXPECT_EQ(agmon.hp, 800);
+    run(2);
+    for (const int turn : {1, 0, 2}) {
+        const auto& active = agmon.satellites[turn];
+        ASSERT_EQ(agmon.mActive, active.get());
+        EXPECT_EQ(shootAt(armour()), 0);
+        EXPECT_EQ(shootAlong(weakSpot()->center().y, 10), 10);
+        EXPECT_EQ(active->hp, 140);
+        EXPECT_NEAR(active->healthBar->x(), weakSpot()->center().x, 1);
+        EXPECT_EQ(count("") > 0, turn == 2);
+        EXPECT_TRUE(turn == 2 || !shots().empty());
+        run(4);
+    }
+}
+
+TEST_F(Agmon, IsLeftOpenAndHarmlessWithoutItsSatellites) {
+    auto& agmon = dynamic_cast<MonsterBossAgmon&>(boss());
+    for (int left = 3; left > 0; --left) {
+        ASSERT_TRUE(runUntil([&] { return agmon.mActive != nullptr; }));
+        run(2 * FRAME);
+        EXPECT_EQ(shootAt(weakSpot()->center(), 150), 150);
+        EXPECT_EQ(shootAt(armour()), 1) << "none is active until the next comes round";
+    }
+    run(12);
+    EXPECT_TRUE(shots().empty());
+    EXPECT_LT(agmon.width(), 600) << "the dead are no part of it any more";
+}
+
+TEST_F(Kaylus, IsHurtThroughItsMiteWhileThatIsInFront) {
+    const auto mite = dynamic_cast<MonsterBossKaylus&>(boss()).satellite;
+    ASSERT_TRUE(waitForPhase(SPECIAL, 0.65));
+    run(1);
+    EXPECT_GT(mite->x(), boss().centerX());
+    EXPECT_EQ(shootAt(mite->position()).value_or(0), 0);
+
+    ASSERT_TRUE(waitForPhase(FLY, 3.1));
+    run(1);
+    EXPECT_EQ(shootAt(armour()), 0);
+    EXPECT_EQ(shootAt(mite->position()), 1);
+    boss().onHit(1e6);
+    EXPECT_TRUE(mite->isDead);
+}
+
+}  // namespace
+}  // namespace korvath::test
