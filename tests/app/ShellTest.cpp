@@ -219,7 +219,7 @@ TEST(Levels, APhoneHoldsOneChapterAtATime) {
     EXPECT_EQ(UIController::stack.back(), UIController::alertWAIT);
     game.startMission(1);  // Asking again while it loads changes nothing.
     const auto firstChapter = Vars::libraryChapter();
-    game.startMission(2);
+    game.startMission(1);
     game.startMission(7);
     EXPECT_THAT(requestedArchives(game),
                 ElementsAre("ui", "assets", "chapter_01", "chapter_backs_01", "chapter_02", "chapter_backs_02"));
