@@ -108,11 +108,7 @@ TEST_F(MonsterKinds, AHylocustShieldsItsNeighboursUntilTheyOrItGo) {
 }
 
 TEST_F(MonsterKinds, ASayrixLowersItsSlaveAndSnapsBackWhenTheStrandIsTouched) {
-    const auto carrier = wake<MonsterSayrix>("sayrix_02", 1500, -200);
-    EXPECT_FALSE(carrier->slave->visible());
-    ASSERT_TRUE(runUntil([&] { return carrier->isFlying(); }));
-    EXPECT_TRUE(carrier->slave->isFlying());
-
+    const auto carrier = wake<MonsterSayrix>("sayrix_02");
     run(0.5);
     EXPECT_NEAR(carrier->currentMucusHeight(), 135, 16);
     EXPECT_NEAR(carrier->mucus->rect.height, carrier->currentMucusHeight() * 0.75, 1e-6);
@@ -121,6 +117,15 @@ TEST_F(MonsterKinds, ASayrixLowersItsSlaveAndSnapsBackWhenTheStrandIsTouched) {
     carrier->mucus->hp = 0;
     run(0.5);
     EXPECT_NEAR(carrier->currentMucusHeight(), 73, 7);
+}
+
+TEST_F(MonsterKinds, ASlaveWakesWithItsCarrierHoweverTheirDiveEnds) {
+    for (int dive = 0; dive < 8; ++dive) {
+        const auto carrier = wake<MonsterSayrix>("sayrix_01", 1400, -200);
+        EXPECT_FALSE(carrier->slave->visible());
+        ASSERT_TRUE(runUntil([&] { return carrier->isFlying(); }));
+        EXPECT_TRUE(carrier->slave->isFlying());
+    }
 }
 
 TEST_F(MonsterKinds, EitherEndOfAStrandFliesOnWithoutTheOther) {

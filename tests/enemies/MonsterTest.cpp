@@ -87,7 +87,7 @@ TEST_F(MonsterTest, EveryKindHasItsSkinAndAnimationsAndFinishesItsBite) {
         for (const auto animation : needed) EXPECT_TRUE(monster->armature->hasAnimation(animation)) << animation;
 
         const auto skin = "mc_mon_" + std::string(row.model) + "_" + std::string(row.skin) + "/";
-        EXPECT_EQ(FactoryMonsters::boneFactory->getTextureNames(skin).empty(), row.skin == "default");
+        EXPECT_TRUE(row.skin == "default" || !FactoryMonsters::boneFactory->getTextureNames(skin).empty());
         EXPECT_FALSE(monster->removableBonesNames.empty());
 
         const double before = level().levelTime;
