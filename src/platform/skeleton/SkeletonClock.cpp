@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/skeleton/Armature.h"
-#include "platform/system/Clock.h"
 
 namespace platform {
 
@@ -24,16 +23,11 @@ bool SkeletonClock::contains(const std::shared_ptr<Armature>& armature) {
 }
 
 void SkeletonClock::advanceTime(double seconds) {
-    lastAdvance_ = Clock::seconds();
     std::erase_if(armatures_, [](const auto& entry) { return !lockLive(entry); });
     // What joins meanwhile starts with the next advance.
     for (std::size_t i = 0, count = armatures_.size(); i < std::min(count, armatures_.size()); ++i) {
         if (const auto armature = lockLive(armatures_[i])) armature->advanceTime(seconds);
     }
-}
-
-void SkeletonClock::advanceRealTime() {
-    advanceTime(lastAdvance_ ? std::max(Clock::seconds() - *lastAdvance_, 0.0) : 0);
 }
 
 }  // namespace platform

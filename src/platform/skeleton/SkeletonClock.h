@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -17,12 +16,9 @@ public:
     static bool contains(const std::shared_ptr<Armature>& armature);
 
     static void advanceTime(double seconds);
-    /// Advances by the time that the platform's Clock has counted since the last advance of either kind.
-    static void advanceRealTime();
 
 private:
     static inline std::vector<std::weak_ptr<Armature>> armatures_;
-    static inline std::optional<double> lastAdvance_;  ///< s on the platform's Clock
 };
 
 }  // namespace platform

@@ -159,7 +159,8 @@ Element Expander::evaluate(const Element& source, const Scope& outer, const Call
     return element;
 }
 
-Parameters Expander::paletteOf(const Element& source, const Scope& scope) const {
+Parameters Expander::paletteOf(const Element& source, const Scope& scope, int depth) const {
+    if (depth > MAX_DEPTH) throw SourceError(source.where, "the palette refers to itself");
     Parameters values;
     for (const auto& name : split(scope.substitute(source.get("palette"), source.where))) {
         // The palettes of a creature stand in its own file, wherever it is used.
@@ -175,10 +176,7 @@ Parameters Expander::paletteOf(const Element& source, const Scope& scope) const 
         if (palette.tag != "palette") throw SourceError(source.where, "\"{}\" is not a <palette>", name);
 
         // A palette may start from others.
-        if (palette.has("palette")) {
-            if (&palette == &source) throw SourceError(source.where, "the palette refers to itself");
-            for (const auto& [key, value] : paletteOf(palette, scope)) values[key] = value;
-        }
+        for (const auto& [key, value] : paletteOf(palette, scope, depth + 1)) values[key] = value;
         for (const auto& [key, value] : palette.attributes) {
             if (key != "id" && key != "palette") values[key] = scope.substitute(value, palette.where);
         }

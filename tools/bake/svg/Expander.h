@@ -46,7 +46,7 @@ private:
     void fillSlot(const Element& slot, const Context& context, std::vector<Element>& results);
 
     Element evaluate(const Element& source, const Scope& outer, const Call* call, Parameters& parameters) const;
-    Parameters paletteOf(const Element& source, const Scope& scope) const;
+    Parameters paletteOf(const Element& source, const Scope& scope, int depth = 0) const;
     Parameters constantsOf(const Element& source) const;
 
     std::vector<Element> instantiate(const std::string& reference, const Location& from, Context context,
