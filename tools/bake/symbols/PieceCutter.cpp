@@ -37,6 +37,33 @@ bool holdsPieces(const Element& element) {
     });
 }
 
+std::string textOf(const Matrix& matrix) {
+    const auto& [a, b, c, d, tx, ty] = matrix;
+    return fmt::format("matrix({} {} {} {} {} {})", numberText(a), numberText(b), numberText(c), numberText(d),
+                       numberText(tx), numberText(ty));
+}
+
+/// Moves the filter of each turned element to an unturned group around it. The rasterizer blurs along the pixel axes
+/// only, so a turned filter gives a ragged outline; and this way the light falls from above on everything.
+Element withUprightFilters(Element element, const Matrix& outer) {
+    constexpr double LEAST_TURN = 1e-3;
+    const auto whole = transformOf(element).then(outer);
+    for (auto& child : element.children) child = withUprightFilters(std::move(child), whole);
+
+    const bool isCutAfterwards = element.has("mask") || element.has("clip-path");
+    const double size = std::sqrt(std::abs(whole.determinant()));
+    if (!element.has("filter") || isCutAfterwards || size == 0 || std::abs(whole.b) < LEAST_TURN) return element;
+
+    const Matrix upright{std::copysign(size, whole.determinant()), 0, 0, size, whole.tx, whole.ty};
+    Element group{.tag = "g", .where = element.where};
+    group.attributes["transform"] = textOf(upright.then(outer.inverted()));
+    group.attributes["filter"] = element.take("filter");
+    if (element.has("opacity")) group.attributes["opacity"] = element.take("opacity");
+    element.attributes["transform"] = textOf(whole.then(upright.inverted()));
+    group.children.push_back(std::move(element));
+    return group;
+}
+
 double resolutionOf(const Element& element, double inherited) {
     const double resolution = element.getNumber("res", inherited);
     if (resolution <= 0) throw SourceError(element.where, "\"res\" must be above 0");
@@ -96,9 +123,8 @@ PieceCutter::Surroundings PieceCutter::Surroundings::inside(const Element& group
 }
 
 std::string PieceCutter::Surroundings::wrap(const Element& art) const {
-    const auto& [a, b, c, d, tx, ty] = matrix;
-    return fmt::format("<g transform=\"matrix({} {} {} {} {} {})\">{}{}{}</g>", numberText(a), numberText(b),
-                       numberText(c), numberText(d), numberText(tx), numberText(ty), opening, art.toSvg(), closing);
+    return fmt::format("<g transform=\"{}\">{}{}{}</g>", textOf(matrix), opening,
+                       withUprightFilters(art, matrix).toSvg(), closing);
 }
 
 Piece PieceCutter::cut(const Element& symbol) const {
