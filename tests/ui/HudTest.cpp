@@ -1,0 +1,116 @@
+#include "ui/UITest.h"
+#include "ui/hud/UIInGame.h"
+#include "ui/hud/UITipsController.h"
+
+namespace korvath::test {
+namespace {
+
+constexpr double START_BANNER_TIME = 4.7;  ///< s until the level is up to speed
+
+class HudTest : public UITest {
+protected:
+    /// Leaves the running level with this one tip, due at that place.
+    static void placeTip(const std::string& id, double x) {
+        platform::Sprite marker;
+        marker.setName("mc_tutor_" + id);
+        marker.setX(x);
+        UIController::tipsController->reset();
+        UIController::tipsController->addTipByObject(marker);
+        player().showTutorial = true;
+    }
+
+    bool isTipShowing() const { return game.isShowing("ui_ingm_tips"); }
+    bool isDimmed() const { return game.isShowing("mc_ui_ingame/mc_black_texture_under_window"); }
+};
+
+TEST_F(HudTest, TheClockShowsSecondsAndHundredths) {
+    startWithoutTips(1);
+    const std::pair<double, std::string> cases[] = {{5.995, "05.99"}, {9.5, "09.50"}, {120, "120.00"}, {-2, "00.00"}};
+    for (const auto& [time, text] : cases) {
+        Vars::game->levelTime = time;
+        UIController::inGame->update();
+        EXPECT_EQ(game.textOf("ui_ingm_txt_time_sec") + "." + game.textOf("ui_ingm_txt_time_sec_parts"), text);
+    }
+}
+
+TEST_F(HudTest, SlotsShowLevelAndPowerAndTheButtonSpendsTheLastCharge) {
+    player().currentHero()->setLevel(3);
+    startWithoutTips(1);
+    player().setPowerLevel(2);
+    player().setSuperPowers(1);
+    game.step();
+    for (const auto* slot : {"ui_ingm_slot_power_empty3", "ui_ingm_slot_powerup2", "ui_ingm_slot_superab1"}) {
+        EXPECT_TRUE(game.isShowing(slot)) << slot;
+    }
+    for (const auto* slot : {"ui_ingm_slot_power_empty4", "ui_ingm_slot_powerup3", "ui_ingm_slot_ability_empty2"}) {
+        EXPECT_FALSE(game.isShowing(slot)) << slot;
+    }
+
+    tap({"ui_ingm_btn_superab"});
+    EXPECT_EQ(player().superPowers(), 0);
+    EXPECT_FALSE(game.isShowing("ui_ingm_slot_superab1"));
+    EXPECT_FALSE(game.find<platform::Button>("ui_ingm_btn_superab")->enabled());
+}
+
+TEST_F(HudTest, TheStartBannerNamesTheMissionAndSlowsItForAWhile) {
+    startWithoutTips(1);
+    game.run(1);
+    EXPECT_EQ(game.textOf("i_txt_mstart_mission_num"), "LEVEL 1 MISSION 1");
+    EXPECT_EQ(game.textOf("i_txt_mstart_mission_name"), "Infection - Patient 0");
+    EXPECT_NEAR(Vars::game->timeMultiplier, 0.1, 1e-9);
+
+    game.run(START_BANNER_TIME - 1);
+    EXPECT_FALSE(game.isShowing("ui_ingm_mission_start"));
+    EXPECT_FALSE(isDimmed());
+    EXPECT_NEAR(Vars::game->timeMultiplier, 1, 1e-9);
+}
+
+TEST_F(HudTest, BannersOfAnAbandonedLevelNeverTouchTheNextOne) {
+    startWithoutTips(1);
+    game.run(1);
+    endLevel(0);
+    game.run(1);
+    game.startMission(1);
+
+    game.run(3.4);
+    EXPECT_EQ(stack(), Names{});
+    EXPECT_TRUE(game.isShowing("ui_ingm_mission_start"));
+    EXPECT_TRUE(isDimmed());
+    EXPECT_NEAR(Vars::game->timeMultiplier, 0.1, 1e-9);
+}
+
+TEST_F(HudTest, ATipIsDueOnceWhenItsMarkerPassesTheRightEdge) {
+    startWithoutTips(1);
+    placeTip("time", 2000);
+    UIController::tipsController->onUpdate(-634);
+    EXPECT_FALSE(isTipShowing());
+    UIController::tipsController->onUpdate(-635);
+    EXPECT_EQ(game.textOf("i_txt_ingm_tips_char_name"), "SENSURIAN");
+    EXPECT_TRUE(game.isShowing("mc_tutor_pic_time"));
+
+    game.run(2);
+    tap({"ui_tip_btn_ok"});
+    UIController::tipsController->onUpdate(-700);
+    EXPECT_FALSE(isTipShowing());
+    EXPECT_TRUE(player().showTutorial);
+}
+
+TEST_F(HudTest, ATipHoldsTheLevelPastTheBannerUntilItIsAnswered) {
+    startWithoutTips(1);
+    placeTip("unheard_of", 0);
+    game.run(0.5);
+    game.tap(*game.find("ui_tip_btn_dont_show"));  // too early to count
+    game.run(START_BANNER_TIME);
+    EXPECT_TRUE(game.isShowing("mc_tutor_pic_control_pc"));
+    EXPECT_TRUE(player().showTutorial);
+    EXPECT_TRUE(isDimmed());
+    EXPECT_NEAR(Vars::game->timeMultiplier, 0.02, 1e-9);
+
+    tap({"ui_tip_btn_dont_show"});
+    EXPECT_FALSE(isTipShowing());
+    EXPECT_FALSE(player().showTutorial);
+    EXPECT_NEAR(Vars::game->timeMultiplier, 1, 1e-9);
+}
+
+}  // namespace
+}  // namespace korvath::test
