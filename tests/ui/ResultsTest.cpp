@@ -12,8 +12,8 @@ class ResultsTest : public UITest {
 protected:
     /// Plays up to the moment at which the results open.
     void finish(int mission, double secondsLeft) {
-        player().unlockMission(mission);
-        startWithoutTips(mission);
+        startWithoutTips(1);
+        player().levelSelected = mission;  // the results go by the number alone
         endLevel(secondsLeft);
         ASSERT_TRUE(game.runUntil([this] { return game.isShowing(RESULTS); }, 3.5));
     }
@@ -28,8 +28,11 @@ protected:
     void answerTopList(std::initializer_list<double> scores) {
         std::string rows;
         for (int n = 1; const double score : scores) rows += fmt::format("{0}::P{0}||::{1:.0f};;", n++, score);
-        while (game.http().pending.at(0).field("command") != "get_top") game.http().answer("");
-        game.http().answer(rows);
+        const auto isLevelTop = [](const FakeHttp::Pending& request) {
+            return request.field("command") == "get_top" && request.field("level") == "1";
+        };
+        while (!isLevelTop(game.http().pending.at(0))) game.http().answer("");
+        game.http().answer("OK<<<<>>>>" + rows);
     }
 
     /// The rows' names from the top down.

@@ -12,7 +12,7 @@ using platform::Ease;
 
 namespace {
 
-constexpr double ICON_SIZE = 72;  ///< px
+constexpr double ICON_SIZE = 56;  ///< px
 constexpr double ARRIVAL_X = -150;
 constexpr double DEPARTURE_X = -250;
 
