@@ -4,6 +4,7 @@
 #include "game/GamePlay.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/Image.h"
+#include "platform/render/Texture.h"
 #include "reel/display/Library.h"
 #include "vq/math/VQMath.h"
 
@@ -23,11 +24,19 @@ constexpr double REDRAW_PAUSE = 1.0 / 20;  ///< s
 constexpr double FADE_DELAY = 0.1;         ///< s
 constexpr std::uint32_t GLOW_COLOR = 0x00FF99;
 
+/// The solid middle of the soft disc. Squeezed to a line, the whole disc would be too faint to see.
+platform::TexturePtr coreOf(const platform::Texture& disc) {
+    constexpr double RIM = 0.4;  ///< of the disc's width, cut from each side
+    const platform::Rectangle whole{0, 0, disc.width(), disc.height()};
+    return platform::Texture::fromTexture(disc, whole.inflated(-RIM * whole.width, -RIM * whole.height));
+}
+
 }  // namespace
 
 LightningBolt::LightningBolt() {
+    const auto core = coreOf(*Vars::library->getImageTexture("par_tex_round"));
     for (int i = 0; i < NUM_PIECES; ++i) {
-        const auto piece = addChild(Vars::library->createImage("par_tex_round"));
+        const auto piece = addChild(std::make_shared<platform::Image>(core));
         piece->alignPivot(platform::HAlign::Left);
         piece->setHeight(THICKNESS);
     }
