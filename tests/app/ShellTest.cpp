@@ -194,6 +194,18 @@ TEST(Shell, OnlyTheLatestProbeDecidesWhetherAPhoneIsOnline) {
     EXPECT_FALSE(ExternalUtils::internet_connection_exists);
 }
 
+TEST(Shell, ASeedGivesTheSamePictureEveryTime) {
+    const auto pictureOf = [](std::uint64_t seed) {
+        GameHarness game({.seed = seed, .screen = {320, 180}});
+        game.startMission(1);
+        game.run(3);
+        return game.screenshot().pixels;
+    };
+    const auto first = pictureOf(1);
+    EXPECT_TRUE(pictureOf(1) == first);
+    EXPECT_FALSE(pictureOf(2) == first);
+}
+
 TEST(Levels, AReplayReplacesTheLevelAndItsEndReturnsToTheMap) {
     GameHarness game;
     game.startMission(1);

@@ -11,6 +11,7 @@
 #include "platform/render/TextureStorage.h"
 #include "platform/system/Console.h"
 #include "platform/system/Engine.h"
+#include "platform/system/MessageWindow.h"
 
 namespace platform {
 
@@ -192,9 +193,14 @@ void Window::setKeepAwake(bool keepAwake) {
 
 void Window::showError(const std::string& title, const std::string& message) {
     Console::error(message);
-    const bool hasDisplay =
-        SDL_WasInit(SDL_INIT_VIDEO) ? !isVideoInvisible() : SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
-    if (hasDisplay) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    if (isVideoInvisible()) return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) return;
+    try {
+        showMessageWindow(title, message);
+    } catch (const std::exception& error) {
+        Console::error(std::string("The message cannot be shown. ") + error.what());
+    }
 }
 
 std::filesystem::path Window::executableFolder() {

@@ -46,6 +46,7 @@ public:
     /// Whether the device is kept from dimming and sleeping.
     static void setKeepAwake(bool keepAwake);
     /// Writes `message` to standard error, and shows it in a message box if there is a display.
+    /// Call it once the window is gone.
     static void showError(const std::string& title, const std::string& message);
     /// Where the running program's file lies.
     static std::filesystem::path executableFolder();
