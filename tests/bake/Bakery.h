@@ -7,6 +7,7 @@
 
 #include "bake/Baker.h"
 #include "bake/base/Files.h"
+#include "platform/system/Clock.h"
 #include "platform/system/MainQueue.h"
 #include "reel/display/Library.h"
 #include "reel/display/LibraryLoader.h"
@@ -46,11 +47,13 @@ protected:
 
     /// Bakes an archive that has no mistakes, and loads it as the game does.
     std::shared_ptr<reel::Library> load(const Archive& archive = UI) {
+        platform::Clock::freeze();
         const auto loading = reel::LibraryLoader::loadBytes(freshBaker().bakeLibrary(archive).archive, nullptr, 1);
         EXPECT_EQ(problems(), "");
         while (!loading->isComplete()) {
-            platform::MainQueue::waitForWork(0.01);
+            platform::Clock::advance(0.01);
             platform::MainQueue::serve();
+            platform::MainQueue::finishBackgroundWork();
         }
         return reel::LibraryLoader::libraryOf(loading->result());
     }
