@@ -1,6 +1,8 @@
 #include "ui/Controls.h"
 
+#include <algorithm>
 #include <deque>
+#include <numbers>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -68,6 +70,34 @@ void resumeClips(const Sprite& container) {
     for (const auto& child : container.children()) {
         if (auto* clip = dynamic_cast<reel::Movie*>(child.get())) UIController::juggler->add(clip);
     }
+}
+
+void showPicture(Sprite& holder, const DisplayObjectPtr& picture, double width) {
+    holder.removeChildren(true);
+    holder.addChild(picture)->setScale(width / picture->width());
+}
+
+void borrowPortrait(Sprite& holder, const SpritePtr& portrait, double size) {
+    holder.removeChildren(true);
+    holder.addEventListener(&holder, Event::ADDED, [&holder, size] {
+        const auto picture = holder.getBounds(&holder);
+        if (!picture.isEmpty()) holder.setScale(size / std::max(picture.width, picture.height));
+    });
+    holder.addChild(portrait);
+}
+
+void showTick(DisplayObject& tick, bool isTicked) {
+    tick.setVisible(isTicked);
+    if (!isTicked) return;
+    tick.setScale(3);
+    tick.setAlpha(0.5);
+    tick.setRotation(std::numbers::pi);
+    restartTween(tick, 0.4, Ease::OutBack).scale(1).alpha(1).rotation(0);
+}
+
+Tween& restartTween(DisplayObject& object, double seconds, Ease curve) {
+    UIController::juggler->removeTweens(&object);
+    return UIController::juggler->tween(&object, seconds, curve);
 }
 
 DisplayObjectPtr createDimmer() {

@@ -5,9 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/animation/Easing.h"
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+
+namespace platform {
+class Tween;
+}
 
 namespace reel {
 class Library;
@@ -56,6 +61,19 @@ void showOnlyNamed(const platform::Sprite& container, std::string_view part);
 
 /// Lets the clips directly inside `container` play. A clip leaves its scheduler whenever it leaves the stage.
 void resumeClips(const platform::Sprite& container);
+
+/// Makes `picture` all that `holder` holds, scaled to `width`.
+void showPicture(platform::Sprite& holder, const platform::DisplayObjectPtr& picture, double width);
+
+/// Shows a person's portrait in `holder` and keeps it fitted to a square, so that one still loading appears by itself.
+/// Empty the holder before it is disposed: the portrait belongs to the person.
+void borrowPortrait(platform::Sprite& holder, const platform::SpritePtr& portrait, double size);
+
+/// Stamps a check box's tick down, or takes it away.
+void showTick(platform::DisplayObject& tick, bool isTicked);
+
+/// A tween on the UI scheduler, in place of any that `object` has there.
+platform::Tween& restartTween(platform::DisplayObject& object, double seconds, platform::Ease curve);
 
 /// The design's dimming layer, stretched over the whole stage.
 platform::DisplayObjectPtr createDimmer();

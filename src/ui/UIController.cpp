@@ -9,15 +9,23 @@
 #include "platform/animation/Juggler.h"
 #include "progression/online/ExternalUtils.h"
 #include "sound/SoundManager.h"
+#include "ui/achievements/UIAchievements.h"
 #include "ui/alerts/UIAlertAbstract.h"
 #include "ui/briefing/UICharChooser.h"
 #include "ui/briefing/UIStartMission.h"
+#include "ui/extras/UICredits.h"
+#include "ui/extras/UIExtras.h"
+#include "ui/extras/UIOptions.h"
+#include "ui/heroroom/UIHeroRoom.h"
 #include "ui/hub/UIMainMenu.h"
 #include "ui/hub/UISelectionMenu.h"
 #include "ui/hud/UIInGame.h"
 #include "ui/hud/UITipsController.h"
 #include "ui/results/UIEndGame.h"
 #include "ui/results/UILevelComplete.h"
+#include "ui/social/UIGetStars.h"
+#include "ui/social/UIInvite.h"
+#include "ui/social/UIPostOnFb.h"
 
 namespace korvath {
 
@@ -95,6 +103,9 @@ void UIController::buildWindows() {
     build<UIInGame>(inGame, "mc_ui_ingame", *Vars::library);
     build<UIMainMenu>(mainMenu, "mc_ui_main_menu");
     build<UISelectionMenu>(gameMap, "mc_selection_menu");
+    build<UIHeroRoom>(heroRoom, "mc_ui_hero_room");
+    build<UIAchievements>(achievements, "mc_ui_achievements");
+    build<UIOptions>(options, "mc_ui_options");
     build<UILevelComplete>(levelComplete, "mc_ui_level_complete");
     build<UIStartMission>(missionStart, "ui_start_mission");
     build<UISelectHero>(selectHero, "ui_change_hero");
@@ -103,7 +114,12 @@ void UIController::buildWindows() {
     build<UIAlertYesNo>(alertYES, "ui_alert_yes_no");
     build<UIAlertInfo>(alertINFO, "ui_alert_info_ok");
     build<UIAlertWait>(alertWAIT, "ui_alert_wait");
+    build<UIPostOnFb>(sharePopUp, "ui_post");
+    build<UIExtras>(extras, "ui_extras");
+    build<UICredits>(credits, "ui_credits");
     build<UIEndGame>(endGame, "ui_endgame");
+    build<UIInvite>(invite, "ui_invite");
+    build<UIGetStars>(getStars, "ui_getstars");
     tipsController = std::make_shared<UITipsController>();
 }
 
@@ -173,6 +189,7 @@ void UIController::updateAllVisibleWindows() {
 }
 
 void UIController::updateAfterSpend() {
+    if (heroRoom && heroRoom->isOnScreen()) heroRoom->update();
     if (gameMap && gameMap->isOnScreen()) gameMap->update();
 }
 

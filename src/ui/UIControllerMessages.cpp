@@ -11,9 +11,14 @@
 #include "ui/alerts/UIAchievementPop.h"
 #include "ui/alerts/UIAlertAbstract.h"
 #include "ui/alerts/UITextPop.h"
+#include "ui/heroroom/UIHeroRoom.h"
 #include "ui/hub/UISelectionMenu.h"
+#include "ui/hub/UISubLeaderBoard.h"
 #include "ui/hud/UIInGame.h"
 #include "ui/results/UILevelComplete.h"
+#include "ui/social/UIGetStars.h"
+#include "ui/social/UIInvite.h"
+#include "ui/social/UIPostOnFb.h"
 #include "utils/Locale.h"
 
 namespace korvath {
@@ -24,7 +29,13 @@ void UIController::showAlert(const std::shared_ptr<UIAlertAbstract>& alert, std:
     showWindow(alert);
 }
 
-void UIController::showShareAlert(std::string_view, Callback) {}
+void UIController::showShareAlert(std::string_view shareId, Callback callback) {
+    if (!sharePopUp) return;
+    // Feats often come together. The later offer replaces the earlier, whose entry would swallow the next close.
+    std::erase(stack, sharePopUp);
+    sharePopUp->setShareProperties(shareId, std::move(callback));
+    showWindow(sharePopUp);
+}
 
 void UIController::showNoFacebookAlert(Callback onYes, Callback onNo) {
     showAlert(alertYES, "UI_ALERT_NO_FACEBOOK", "", std::move(onYes), std::move(onNo));
@@ -39,22 +50,28 @@ void UIController::showRateAlert(Callback onYes) {
 }
 
 void UIController::offerUpgrade(Callback onNo) {
-    showAlert(alertYES, "UI_ALERT_STARS_UPGRADE", "UI_ALERT_HEAD_STARS_UPGRADE", {}, std::move(onNo));
+    showAlert(
+        alertYES, "UI_ALERT_STARS_UPGRADE", "UI_ALERT_HEAD_STARS_UPGRADE", [] { showWindow(heroRoom); },
+        std::move(onNo));
 }
 
 void UIController::onStarsNeeded() {
-    showAlert(alertYES, "UI_ALERT_STARSNEEDED", "UI_ALERT_HEAD_STARSNEEDED");
+    showAlert(alertYES, "UI_ALERT_STARSNEEDED", "UI_ALERT_HEAD_STARSNEEDED", [] { showWindow(getStars); });
 }
 
 void UIController::onStarsAvailable() {
     const auto message = fmt::format("{} {} {}", Locale::translate("UI_ALERT_GOT_STARS1"), Vars::player->starsAvailable,
                                      Locale::translate("UI_ALERT_GOT_STARS2"));
-    showAlert(alertYES, message, "UI_ALERT_HEAD_STARS_BOUGHT");
+    showAlert(alertYES, message, "UI_ALERT_HEAD_STARS_BOUGHT", [] { showWindow(heroRoom); });
 }
 
-void UIController::openLeaderBoards() {}
+void UIController::openLeaderBoards() {
+    if (ExternalUtils::checkFacebook()) gameMap->showSubWindow(gameMap->leaders);
+}
 
-void UIController::openInvite() {}
+void UIController::openInvite() {
+    if (ExternalUtils::checkFacebook()) showWindow(invite);
+}
 
 void UIController::popMessage(std::string_view text, double x, double y, platform::Sprite* container,
                               Direction direction, std::uint32_t color, double flyOutTime, std::string_view font,

@@ -28,10 +28,7 @@ UIAchievementPop::UIAchievementPop(const Achievement& achievement) {
     buildFromSymbol(*this, "ui_achievement_popup");
     setTouchable(false);
 
-    const auto iconPlace = requireControl(*this, "ui_ingm_achiev_icon_place");
-    iconPlace->removeChildren(true);
-    const auto icon = iconPlace->addChild(achievement.icon());
-    icon->setScale(ICON_SIZE / icon->width());
+    showPicture(*requireControl(*this, "ui_ingm_achiev_icon_place"), achievement.icon(), ICON_SIZE);
     requireText(*this, "i_txt_ingm_achiev_name")->setText(Locale::translate(achievement.name));
 
     setPosition(ARRIVAL_X, 0);

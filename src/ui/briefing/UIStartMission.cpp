@@ -8,6 +8,7 @@
 #include "progression/Player.h"
 #include "ui/UIController.h"
 #include "ui/briefing/UICharChooser.h"
+#include "ui/heroroom/UIHeroRoom.h"
 #include "utils/Locale.h"
 #include "vq/math/VQMath.h"
 
@@ -17,6 +18,11 @@ namespace {
 
 constexpr double UPGRADE_OFFER_CHANCE = 0.3;
 constexpr double DROP_TIME = 0.3;  ///< s
+
+void showInHeroRoom(const std::string& charName) {
+    UIController::heroRoom->selectedCharName = charName;
+    UIController::showWindow(UIController::heroRoom);
+}
 
 }  // namespace
 
@@ -47,6 +53,9 @@ void UIStartMission::connectButtons() {
     connectButton(*this, "ui_sm_btn_start", this, [this] { onStart(); });
     connectButton(*this, "ui_sm_btn_change_hero", this, [] { UIController::showWindow(UIController::selectHero); });
     connectButton(*this, "ui_sm_btn_change_partner", this, [] { UIController::showWindow(UIController::selectComp); });
+    connectButton(*this, "ui_sm_btn_upgrade_hero", this, [] { showInHeroRoom(Vars::player->selectedHeroName); });
+    connectButton(*this, "ui_sm_btn_upgrade_partner", this,
+                  [] { showInHeroRoom(Vars::player->selectedCompanionName); });
 }
 
 void UIStartMission::show() {

@@ -7,10 +7,14 @@
 #include "progression/Player.h"
 #include "progression/online/Stats.h"
 #include "ui/UIController.h"
+#include "ui/heroroom/UIHeroRoom.h"
 #include "ui/hub/MenuChoices.h"
 #include "ui/hub/UIMainMenu.h"
 #include "ui/hub/UISubHelp.h"
+#include "ui/hub/UISubLeaderBoard.h"
+#include "ui/hub/UISubPedia.h"
 #include "ui/hub/UISubSelection.h"
+#include "ui/social/UIGetStars.h"
 
 namespace korvath {
 
@@ -30,6 +34,8 @@ void UISelectionMenu::init() {
     connectAllButtons(*this, this, [this](const std::string& button) { generalButtonsHandler(button); });
 
     help = makeSubWindow<UISubHelp>("ui_help");
+    pedia = makeSubWindow<UISubPedia>("ui_mp_icons");
+    leaders = makeSubWindow<UISubLeaderBoard>("ui_lb");
     selection = makeSubWindow<UISubSelection>("ui_sm_chs");
     subContainer = std::make_shared<Sprite>();
     addChildAt(subContainer, 1);
@@ -42,7 +48,9 @@ void UISelectionMenu::initTopBar() {
     tfStars = requireText(*topBar, "ui_sm_top_txt_stars");
     tfScore = requireText(*topBar, "ui_sm_top_txt_score");
     progressLine = requireControl(*topBar, "ui_sm_top_progress_bar_line");
-    star_ = requireControl(*topBar, "ui_sm_top_btn_star");
+    const auto offerStars = [] { UIController::showWindow(UIController::getStars); };
+    star_ = connectButton(*topBar, "ui_sm_top_btn_star", this, offerStars);
+    connectButton(*topBar, "ui_sm_top_btn_get_more_stars", this, offerStars);
     connectButton(*topBar, "ui_top_btn_back", this, [this] {
         const auto shown = shownSubWindow_;
         shown->onBtnBack();
@@ -54,6 +62,7 @@ void UISelectionMenu::initSlidingPanel() {
     slidingPanel->setY(slidingPanelClosedY);
     slidingPanelArrow = requireControl(*slidingPanel, "ui_sp_btn_arrow");
     slidingPanelArrow->setTouchable(false);
+    connectButton(*slidingPanel, "ui_sp_btn_upgrades", this, [] { UIController::showWindow(UIController::heroRoom); });
     connectMenuChoices(*slidingPanel, this, Stats::EXTERNAL_LINK_COMIC_SLIDE);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/animation/Juggler.h"
 #include "progression/Player.h"
 #include "ui/UIController.h"
+#include "ui/extras/UIOptions.h"
 #include "ui/hud/UICharacterMessage.h"
 #include "ui/hud/UIMissionBanners.h"
 #include "ui/hud/UISpotlight.h"
@@ -83,6 +84,7 @@ void UIInGame::initRightDock() {
     starProgressBar = requireControl(*dockRight, "ui_ingm_progressbar_line");
     starIcon = requireControl(*dockRight, "ui_ingm_star");
     starIcon_pt = starIcon->position();
+    connectButton(*dockRight, "ui_ingm_btn_options", this, [] { UIController::showWindow(UIController::options); });
 
     // Unless thrust is locked to this button, a touch anywhere does its work and it would only hide the level.
     const auto btnUp = requireControl<Button>(*dockRight, "ui_ingm_btn_up");

@@ -1,7 +1,5 @@
 #include "ui/results/UITopItem.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "progression/online/User.h"
@@ -23,14 +21,7 @@ void UITopItem::init(std::shared_ptr<User> person, int rank) {
     tfScores->setText(UIController::formatWithSpacesInt(static_cast<double>(user->scores)));
 
     userPic = requireControl(*this, "ui_lb_userpic");
-    userPic->removeChildren(true);
-    userPic->addEventListener(this, platform::Event::ADDED, [this] { spriteon(); });
-    userPic->addChild(user->sprite);
-}
-
-void UITopItem::spriteon() {
-    const auto picture = user->sprite->bounds();
-    if (!picture.isEmpty()) userPic->setScale(userPicSize / std::max(picture.width, picture.height));
+    borrowPortrait(*userPic, user->sprite, userPicSize);
 }
 
 void UITopItem::onDispose() {

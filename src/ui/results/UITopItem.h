@@ -22,10 +22,6 @@ protected:
     TextFieldPtr tfScores;
     platform::SpritePtr userPic;
     double userPicSize = 55;  ///< px
-
-private:
-    /// Fits the picture into its square.
-    void spriteon();
 };
 
 }  // namespace korvath
