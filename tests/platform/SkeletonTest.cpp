@@ -52,6 +52,16 @@ TEST_F(Skeleton, ALoopGoesOnAndAOneShotStopsAtItsEnd) {
     EXPECT_EQ(bug->getBone("body")->display()->alpha(), 0.3) << "the image's alpha is the game's";
 }
 
+TEST_F(Skeleton, OnlyALoopOfTheSameLengthTakesUpTheBeat) {
+    bug->play("walk");
+    bug->advanceTime(0.25);
+    bug->play("walk");
+    bug->advanceTime(0.25);
+    EXPECT_DOUBLE_EQ(placeOf(bug).x, 50);
+    bug->play("jump");
+    EXPECT_DOUBLE_EQ(placeOf(bug).y, 0);
+}
+
 TEST_F(Skeleton, AFadeStartsFromThePresentPoseAndTellsOnceWhenItEnds) {
     bug->play("walk");
     bug->advanceTime(0.8);

@@ -19,6 +19,9 @@ public:
     void dieMyDarling() override;
 
     std::string_view satState;
+
+protected:
+    std::string_view visualPhase() const override { return satState; }
 };
 
 }  // namespace korvath

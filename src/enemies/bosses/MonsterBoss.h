@@ -55,6 +55,7 @@ protected:
     /// Cuts the body box down to `share` of its width, starting `from` that share of it.
     void narrowBody(double from, double share);
 
+    std::string_view visualPhase() const override { return bossStateName; }
     void setNewBossState(std::string_view name = FLY);
     void roar();
     void steerHorizontally();

@@ -74,6 +74,8 @@ void MonsterBossAgmon::adjuctInBounds() {
 void MonsterBossAgmon::afterMoving(double time) {
     steerBothWays();
     checkActiveSatellite();
+    // With no satellite on guard the body can be hurt, and shows it.
+    if (const auto look = mActive ? FLY : SPECIAL; look != bossStateName) setNewBossState(look);
 
     const double turn = VQMath::toRadians(bossCfg.satelliteAngleSpeed) * time;
     for (const auto& satellite : satellites) {

@@ -34,7 +34,8 @@ void AbstractBoned::playStateArmature(double fadeTime) {
 void AbstractBoned::playArmature(std::string_view armatureStateId, double fadeTime) {
     if (armatureStateId == visualStateCurrent) return;
     visualStatePrev = std::exchange(visualStateCurrent, std::string(armatureStateId));
-    armature->play(visualStateCurrent, fadeTime);
+    const auto variant = std::string(visualPhase()) + '_' + visualStateCurrent;
+    armature->play(armature->hasAnimation(variant) ? variant : visualStateCurrent, fadeTime);
 }
 
 void AbstractBoned::flinch(int variants) {

@@ -41,6 +41,9 @@ public:
     double hitAnimationTime = 0.1;  ///< s of fading into a damage animation
 
 protected:
+    /// An actor whose looks change with its phase names it here. A rig may then hold an animation for that phase
+    /// alone, "special_damage0" beside "damage0", which is played in its place.
+    virtual std::string_view visualPhase() const { return {}; }
     bool isFlinching() const;
     void onDispose() override;
 };

@@ -29,7 +29,8 @@ Armature::Armature(std::shared_ptr<const Rig> rig, const SkeletonFactory& factor
     : rig_(std::move(rig)), display_(std::make_shared<Sprite>()), poses_(rig_->joints.size()) {
     for (const auto& joint : rig_->joints) {
         const auto holder = holders_.emplace_back(joint.texture.empty() ? nullptr : display_->emplaceChild<Sprite>());
-        if (holder) bones_.push_back(std::make_shared<Bone>(joint.name, holder, factory.getTextureDisplay(joint.texture)));
+        if (holder)
+            bones_.push_back(std::make_shared<Bone>(joint.name, holder, factory.getTextureDisplay(joint.texture)));
     }
     placeJoints();
 }
@@ -42,11 +43,13 @@ std::shared_ptr<Bone> Armature::getBone(std::string_view name) const {
 void Armature::play(std::string_view animation, double fadeTime) {
     if (isDisposed()) return;
     fadingFrom_ = motion_ ? poses_ : std::vector<Pose>();
-    motion_ = findMotion(animation);
+    const Motion* before = std::exchange(motion_, findMotion(animation));
     if (!motion_) {
         Console::log("No such animation: " + std::string(animation));
         motion_ = &REST;
     }
+    const bool keepsBeat = before && before->loops && motion_->loops && before->duration == motion_->duration;
+    headStart_ = keepsBeat ? headStart_ + time_ : 0;
     time_ = 0;
     fadeTime_ = fadeTime;
     isFading_ = true;
@@ -90,13 +93,14 @@ const Motion* Armature::findMotion(std::string_view name) const {
 }
 
 void Armature::updatePoses() {
-    motion_->sample(time_, poses_);
+    motion_->sample(headStart_ + time_, poses_);
     if (time_ < fadeTime_) {
         const double ratio = smoothStep(time_ / fadeTime_);
         for (std::size_t i = 0; i < fadingFrom_.size(); ++i) {
             // A spinning part blends the short way round.
             auto& from = fadingFrom_[i];
-            from.rotation = poses_[i].rotation + std::remainder(from.rotation - poses_[i].rotation, 2 * std::numbers::pi);
+            from.rotation =
+                poses_[i].rotation + std::remainder(from.rotation - poses_[i].rotation, 2 * std::numbers::pi);
             poses_[i] = from.towards(poses_[i], ratio);
         }
     }

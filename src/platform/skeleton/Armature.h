@@ -29,6 +29,7 @@ public:
     std::shared_ptr<Bone> getBone(std::string_view name) const;
 
     /// Starts an animation from its beginning, blending into it from the present pose over `fadeTime` seconds.
+    /// A loop that follows a loop of the same length takes up its beat instead, so a flinch does not stall the body.
     /// The very first one shows at once. An animation that the rig lacks is logged and stands for the rest pose.
     void play(std::string_view animation, double fadeTime = 0);
     bool hasAnimation(std::string_view animation) const;
@@ -58,8 +59,9 @@ private:
     std::vector<Pose> poses_;                       ///< by joint
     std::vector<Pose> fadingFrom_;                  ///< empty when there is nothing to blend with
     const Motion* motion_ = nullptr;
-    double time_ = 0;      ///< s since `play`
-    double fadeTime_ = 0;  ///< s
+    double time_ = 0;       ///< s since `play`
+    double headStart_ = 0;  ///< s into the animation at which `play` began it
+    double fadeTime_ = 0;   ///< s
     bool isFading_ = false;
     std::vector<std::function<void()>> fadeCallbacks_;
 };
