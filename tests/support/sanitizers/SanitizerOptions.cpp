@@ -1,4 +1,4 @@
-// Linked into every executable of the sanitized build, so that the sanitizers get along with Mesa.
+// Linked into every executable of the sanitized build, so that the sanitizers get along with the system libraries.
 
 extern "C" {
 
@@ -16,6 +16,6 @@ const char* __ubsan_default_options() {
 }
 
 const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
+    return "leak:libdbus-1.so\nleak:libfontconfig.so";
 }
 }
