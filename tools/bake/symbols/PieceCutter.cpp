@@ -99,7 +99,7 @@ void setPlacement(Piece& piece, const Element& element, const Matrix& matrix) {
 }
 
 void addButtonStates(Piece& button, const Element& element, const Picture& up) {
-    for (const auto& name : split("up " + element.get("states", "over down"))) {
+    for (const auto& name : split("up " + element.get("states", "over"))) {
         const auto state = BUTTON_STATES.find(name);
         if (state == BUTTON_STATES.end()) throw SourceError(element.where, "a button has no state \"{}\"", name);
         auto picture = std::make_shared<Picture>(up);
