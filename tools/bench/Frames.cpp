@@ -1,0 +1,95 @@
+// The cost of a frame in the busiest fights, in units of one full-screen blended quad.
+
+#include "Measure.h"
+#include "Sortie.h"
+#include "config/Config.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/system/Engine.h"
+#include "platform/system/Window.h"
+
+namespace korvath::bench {
+
+using namespace platform;
+
+namespace {
+
+struct Fight {
+    int mission;
+    std::string_view hero;
+    std::string_view companion;
+    int startSecond;  ///< what comes before is stepped but not drawn
+};
+constexpr Fight FIGHTS[] = {
+    {29, "humron", "blastor", 40},
+    {35, "phagien", "nero", 40},
+    {41, "syrinx", "cid", 40},
+    {42, "humron", "gamma9", 3},
+};
+constexpr int WIDTH = Config::STAGE_WIDTH;
+constexpr int HEIGHT = Config::STAGE_HEIGHT;
+constexpr int STEPS_PER_SECOND = 60;
+constexpr int FRAMES_PER_FIGHT = 8 * STEPS_PER_SECOND;
+
+double secondsPerQuad(Window& window) {
+    constexpr int LAYERS = 10;
+    constexpr int FRAMES = 60;
+    constexpr std::uint32_t TRANSLUCENT = 0x80C06030;
+
+    Engine engine(WIDTH, HEIGHT);
+    const auto texture = Texture::fromBitmap(Bitmap(WIDTH, HEIGHT, TRANSLUCENT));
+    for (int layer = 0; layer < LAYERS; ++layer) engine.stage().emplaceChild<Image>(texture);
+    std::vector<double> frames;
+    while (frames.size() < FRAMES) {
+        frames.push_back(secondsFor([&] {
+            engine.draw();
+            window.finishDrawing();
+        }));
+    }
+    return percentile(frames, 50) / LAYERS;
+}
+
+double realtimeFactor(test::GameHarness& game) {
+    constexpr int MOST_STEPS = 90 * STEPS_PER_SECOND;
+    double seconds = 0;
+    int allSteps = 0;
+    for (const Fight& fight : FIGHTS) {
+        Sortie sortie(game, fight.mission, fight.hero, fight.companion);
+        seconds += secondsFor([&] {
+            for (int steps = 0; steps < MOST_STEPS && !sortie.isOver(); ++steps, ++allSteps) sortie.step();
+        });
+    }
+    return allSteps * Engine::STEP_SECONDS / seconds;
+}
+
+}  // namespace
+
+void measureFrames() {
+    Window window({.width = WIDTH, .height = HEIGHT, .offscreen = true});
+    const double quad = secondsPerQuad(window);
+    report("quad_ms", quad * 1000);
+
+    test::GameHarness game;
+    report("texture_mib", static_cast<double>(Texture::totalBytes()) / (1 << 20));
+
+    std::vector<double> frames;
+    std::vector<double> drawCalls;
+    for (const Fight& fight : FIGHTS) {
+        Sortie sortie(game, fight.mission, fight.hero, fight.companion);
+        for (int step = 0; step < fight.startSecond * STEPS_PER_SECOND; ++step) sortie.step();
+        for (int frame = 0; frame < FRAMES_PER_FIGHT && !sortie.isOver(); ++frame) {
+            frames.push_back(secondsFor([&] {
+                sortie.step();
+                game.engine().draw();
+                window.finishDrawing();
+            }));
+            drawCalls.push_back(game.engine().drawCalls());
+        }
+    }
+    report("frame_p50_quads", percentile(frames, 50) / quad);
+    report("frame_p99_quads", percentile(frames, 99) / quad);
+    report("draw_calls_p99", percentile(drawCalls, 99));
+    report("realtime_factor", realtimeFactor(game));
+}
+
+}  // namespace korvath::bench
