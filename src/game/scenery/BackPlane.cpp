@@ -37,6 +37,8 @@ void BackPlane::onUpdate(double time) {
     // The leftmost piece is always the one on top.
     const auto passed = children().back();
     passed->setX(passed->x() + SPACING * (numChildren() - 1));
+    // One piece of each round lands exactly under another, where drawing it would cost a whole screen for nothing.
+    passed->setVisible(passed->x() != children().front()->x());
     setChildIndex(*passed, 0);
 }
 
