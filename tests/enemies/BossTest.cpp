@@ -5,6 +5,7 @@
 #include "enemies/PlainBosses.h"
 #include "enemies/bosses/MonsterBossAgmon.h"
 #include "enemies/bosses/MonsterBossKaylus.h"
+#include "platform/display/Image.h"
 #include "progression/AchievementController.h"
 
 namespace korvath::test {
@@ -101,6 +102,39 @@ TEST_P(EveryBoss, CanBeReachedDiesOnceAndWinsTheMission) {
         1.7));
     EXPECT_FALSE(level().isGameLost());
     EXPECT_EQ(Vars::achievementsController->getCounters().cBossKills, 1);
+}
+
+/// The bosses as they are drawn, for what their rules ask of the pictures.
+class DrawnBoss : public EveryBoss {
+    void loadRigs(platform::SkeletonFactory& factory) override { EnemyTest::loadRigs(factory); }
+};
+INSTANTIATE_TEST_SUITE_P(Mission, DrawnBoss, testing::Values(6, 12, 18, 24, 30, 36, 42),
+                         testing::PrintToStringParamName());
+
+TEST_P(DrawnBoss, HasRoomToMoveAndAWeakSpotInTheLineOfFire) {
+    const bool fillsTheHeight = boss().id == "raos";
+    EXPECT_TRUE(fillsTheHeight || boss().vertical.low < boss().vertical.high);
+    EXPECT_LT(boss().horizontal.low, boss().horizontal.high);
+    for (int wounds = 0; wounds < 4; ++wounds) {
+        ASSERT_TRUE(wound(1));
+        run(2.5);
+    }
+}
+
+class DrawnXodus : public Xodus {
+    void loadRigs(platform::SkeletonFactory& factory) override { EnemyTest::loadRigs(factory); }
+};
+
+TEST_F(DrawnXodus, StaysOpenUnderFire) {
+    const auto wings = [] { return boss().armature->getBone("wing1_nodeath")->display()->parent()->alpha(); };
+    EXPECT_EQ(wings(), 0);
+    ASSERT_TRUE(waitForPhase(SPECIAL));
+    run(0.5);
+    for (int frame = 0; frame < 60; ++frame) {
+        shootAt(weakSpot()->center(), 0.1);
+        step();
+        ASSERT_NEAR(wings(), 1, 0.01);
+    }
 }
 
 TEST(BossSteering, GainsSpeedByStepsNeverBrakesAndStopsAtItsBounds) {

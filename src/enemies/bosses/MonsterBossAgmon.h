@@ -30,7 +30,7 @@ private:
     void updatePhase(double /*time*/) override {}
     void afterMoving(double time) override;
     void adjuctInBounds() override;
-    platform::Point healthBarPlace() const override { return topCentre(); }
+    platform::Point healthBarPlace() const override { return {x(), y() - bossCfg.satelliteDistance}; }
 
     std::shared_ptr<MBAgmonSatellite> createSatellite(int index);
     bool satellitesAlive() const;
