@@ -80,7 +80,7 @@ void showPicture(Sprite& holder, const DisplayObjectPtr& picture, double width) 
 void borrowPortrait(Sprite& holder, const SpritePtr& portrait, double size) {
     holder.removeChildren(true);
     holder.addEventListener(&holder, Event::ADDED, [&holder, size] {
-        const auto picture = holder.getBounds(&holder);
+        const auto picture = holder.getChildAt(0)->bounds();
         if (!picture.isEmpty()) holder.setScale(size / std::max(picture.width, picture.height));
     });
     holder.addChild(portrait);

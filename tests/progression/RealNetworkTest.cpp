@@ -1,31 +1,16 @@
-#include "platform/net/CurlTransport.h"
 #include "platform/system/Device.h"
 #include "progression/ProfileFixture.h"
 #include "progression/ScriptedSdk.h"
 #include "progression/online/DesktopHost.h"
 #include "progression/online/FaceBookMobile.h"
 #include "support/LocalWebServer.h"
+#include "support/Rerouted.h"
 #include "support/ServerProcess.h"
 
 namespace korvath::test {
 namespace {
 
 using testing::ElementsAre;
-
-/// The real network, except that every request goes to one server, whatever host the settings name.
-class Rerouted final : public platform::HttpTransport {
-public:
-    explicit Rerouted(std::string server) : server_(std::move(server)) {}
-
-    void send(platform::HttpRequest request, OnReply onReply) override {
-        request.url = server_ + request.url.substr(request.url.find('/', std::string_view("https://").size()));
-        network_.send(std::move(request), std::move(onReply));
-    }
-
-private:
-    std::string server_;
-    platform::CurlTransport network_;
-};
 
 class RealNetworkTest : public ProfileFixture {
 protected:

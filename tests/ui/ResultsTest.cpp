@@ -36,13 +36,7 @@ protected:
     }
 
     /// The rows' names from the top down.
-    Names topList() const {
-        Names names;
-        for (const auto& field : game.findAll("ui_lc_top_cont/ui_lb_item_txt_name/i_tf")) {
-            names.insert(names.begin(), static_cast<platform::TextField&>(*field).text());
-        }
-        return names;
-    }
+    Names topList() const { return textsOf("ui_lc_top_cont/ui_lb_item_txt_name"); }
 };
 
 TEST_F(ResultsTest, AWinCountsItsBonusUpAndNextLeadsToTheFollowingBriefing) {
@@ -67,8 +61,8 @@ TEST_F(ResultsTest, AWinCountsItsBonusUpAndNextLeadsToTheFollowingBriefing) {
 TEST_F(ResultsTest, LeavingDuringTheCountUpPaysTheRestFirst) {
     for (const auto* wayOut : {"ui_lc_btn_next", "ui_universal_btn_x", "ui_lc_btn_replay"}) {
         finish(1, 30);
-        const double target = player().experiencePoints + numberIn("ui_lc_txt_time_bonus") +
-                              numberIn("ui_lc_txt_achievements_bonus");
+        const double target =
+            player().experiencePoints + numberIn("ui_lc_txt_time_bonus") + numberIn("ui_lc_txt_achievements_bonus");
         game.run(0.65);
         ASSERT_LT(player().experiencePoints, target);
         game.tap(*game.find(wayOut));

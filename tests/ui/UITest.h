@@ -22,6 +22,8 @@ protected:
     static inline const std::string RESULTS = "mc_ui_level_complete";
     static constexpr double SETTLE_TIME = 0.8;  ///< s in which every slide and pop-in ends
 
+    explicit UITest(HarnessOptions options = {}) : game(std::move(options)) {}
+
     static Player& player() { return *Vars::player; }
 
     /// The symbols of the stacked windows, the bottom one first.
@@ -45,6 +47,15 @@ protected:
         game.tapAt(place);
         game.tapAt(place);
         game.run(SETTLE_TIME);
+    }
+
+    /// The texts of every visible field at `path`, the bottom one first.
+    Names textsOf(const std::string& path) const {
+        Names texts;
+        for (const auto& field : game.findAll(path + "/i_tf")) {
+            texts.insert(texts.begin(), static_cast<platform::TextField&>(*field).text());
+        }
+        return texts;
     }
 
     void startWithoutTips(int mission) {

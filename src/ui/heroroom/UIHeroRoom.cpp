@@ -67,6 +67,8 @@ void UIHeroRoom::findControls() {
 }
 
 void UIHeroRoom::fillPortraitRows() {
+    selectorHero->removeChildren(true);
+    selectorCompanion->removeChildren(true);
     for (const auto& character : Vars::player->arrCharsProps | std::views::reverse) {
         Sprite& row = character->isHero ? *selectorHero : *selectorCompanion;
         const double x = row.numChildren() * PORTRAIT_SPACING;

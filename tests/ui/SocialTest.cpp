@@ -1,0 +1,211 @@
+#include <fmt/format.h>
+
+#include "platform/display/Quad.h"
+#include "platform/system/Device.h"
+#include "platform/system/MainQueue.h"
+#include "progression/online/ExternalUtils.h"
+#include "progression/online/HostPage.h"
+#include "progression/online/Protocol.h"
+#include "support/Rerouted.h"
+#include "support/ServerProcess.h"
+#include "ui/UITest.h"
+#include "utils/Locale.h"
+
+namespace korvath::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+/// A host that only notes what it is asked; the test speaks for it.
+struct ListeningHost final : HostPage {
+    void addCallback(Receiver) override {}
+    void AS_Call(std::string_view command, std::string_view parameter) override {
+        if (command == protocol::SHARE) posts.emplace_back(parameter);
+        if (command == protocol::TELL_FRIENDS) invitations.emplace_back(parameter);
+    }
+
+    std::vector<std::string> posts;
+    std::vector<std::string> invitations;
+};
+
+/// At the hub, logged in.
+class SocialTest : public UITest {
+protected:
+    SocialTest() : UITest({.host = std::make_shared<ListeningHost>()}) {
+        ExternalUtils::JS_Call("<me>7::Ann::");
+        tap({"ui_mm_btn_play"});
+    }
+
+    static ListeningHost& host() { return static_cast<ListeningHost&>(*ExternalUtils::hostPage); }
+
+    /// Friends "F1", "F2"… with the ids 1, 2…
+    void sendFriends(int count) {
+        std::string list = "<fl>";
+        for (int n = 1; n <= count; ++n) list += fmt::format("{0}<<>>F{0}<<>>||||", n);
+        ExternalUtils::JS_Call(list);
+        game.run(SETTLE_TIME);
+    }
+
+    bool canSend() const { return game.find<platform::Button>("ui_inv_btn_send")->enabled(); }
+};
+
+TEST_F(SocialTest, AWaitingInvitationFillsWhenTheFriendsArrive) {
+    tap({"ui_sm_top_btn_get_more_stars", "ui_fb_btn_invite"});
+    EXPECT_EQ(stack(), (Names{HUB, "ui_invite"}));
+    EXPECT_TRUE(game.isShowing("ui_inv_animation_wait"));
+
+    sendFriends(0);
+    EXPECT_TRUE(game.isShowing("ui_inv_nobody"));
+    tap({"ui_universal_btn_x", "ui_sm_top_btn_star", "ui_fb_btn_invite"});
+
+    sendFriends(12);
+    EXPECT_FALSE(game.isShowing("ui_inv_animation_wait") || game.isShowing("ui_inv_nobody"));
+    const auto lastFirst = game.findAll("ui_send_contact_item");
+    ASSERT_THAT(lastFirst, SizeIs(10));
+    EXPECT_EQ(lastFirst[0]->position(), (platform::Point{337, 348}));
+
+    // A portrait that arrives late is fitted, and outlives the row.
+    const auto portrait = ExternalUtils::invitable_friends[0]->sprite;
+    portrait->emplaceChild<platform::Quad>(100, 200);
+    EXPECT_NEAR(portrait->getBounds(nullptr).height, 58, 1e-6);
+    tap({"ui_universal_btn_x", "ui_sm_top_btn_star", "ui_fb_btn_invite"});
+    EXPECT_NEAR(portrait->getBounds(nullptr).height, 58, 1e-6);
+}
+
+TEST_F(SocialTest, EveryFifthFriendEarnsAStarOnceTheInvitationIsConfirmed) {
+    player().invitedFriendsCount = 3;
+    sendFriends(4);
+    tap({"ui_sm_top_btn_star", "ui_fb_btn_invite"});
+    EXPECT_FALSE(canSend());
+    tap({"ui_inv_btn_select"});
+    for (const auto& row : game.findAll("ui_send_contact_item")) game.tap(*row);
+    EXPECT_FALSE(canSend());
+
+    tap({"ui_inv_btn_select", "ui_if_btn_to_press", "ui_inv_btn_send"});
+    EXPECT_THAT(host().invitations, ElementsAre(StartsWith("1,2,3,::")));
+    EXPECT_EQ(player().invitedFriendsCount, 1);
+    EXPECT_EQ(player().starsAvailable, 0);
+
+    ExternalUtils::JS_Call("INVITE_OK");
+    ExternalUtils::JS_Call("INVITE_OK");
+    EXPECT_EQ(game.textOf("ui_sm_top_txt_stars"), "1");
+    tap({"ui_al_btn_ok"});
+    EXPECT_EQ(stack().back(), "mc_ui_hero_room");
+}
+
+TEST_F(SocialTest, SharingEarnsOneStarADay) {
+    tap({"ui_sm_top_btn_star", "ui_fb_btn_share_on_fb", "ui_al_btn_cancel"});
+    EXPECT_THAT(host().posts, IsEmpty());
+
+    tap({"ui_fb_btn_share_on_fb", "ui_al_btn_ok", "ui_al_btn_cancel", "ui_fb_btn_share_on_fb"});
+    EXPECT_EQ(game.textOf("ui_al_message_txt_"), Locale::translate("UI_ALERT_POST_ONCE"));
+    tap({"ui_al_btn_ok", "ui_universal_btn_ok"});
+    EXPECT_THAT(host().posts, SizeIs(2));
+    EXPECT_EQ(game.textOf("ui_sm_top_txt_stars"), "1");
+    EXPECT_EQ(stack(), Names{HUB});
+}
+
+TEST_F(SocialTest, AShareOfferPostsOnlyOnOkAndWhileTicked) {
+    int answers = 0;
+    const auto offer = [&answers] { UIController::showShareAlert("place_01_lvl", [&answers] { ++answers; }); };
+    offer();
+    tap({"ui_universal_btn_x"});
+    offer();
+    tap({"ui_if_btn_share", "ui_pos_btn_ok"});
+    EXPECT_EQ(answers, 1);
+    EXPECT_THAT(host().posts, IsEmpty());
+
+    offer();
+    tap({"ui_pos_btn_ok"});
+    EXPECT_THAT(host().posts, ElementsAre(HasSubstr("achiev_icon_place_01_lvl.png")));
+}
+
+TEST_F(SocialTest, TheLeaderboardWaitsForASilentServerAndOffersNoShareOnceLeft) {
+    tap({"ui_mm_btn_menu", "ui_mm_btn_leadersboard"});
+    EXPECT_TRUE(game.isShowing("ui_lb_wait_please_anima"));
+    EXPECT_EQ(game.textOf("ui_lb_bg_txt_player_place"), "...");
+
+    tap({"ui_top_btn_back"});
+    while (!game.http().pending.empty()) {
+        const bool isTop = game.http().pending[0].field("command") == "get_top";
+        game.http().answer(isTop ? "OK<<<<>>>>1::Bo||::5000000000;;" : "OK<<>>2");
+    }
+    EXPECT_EQ(stack(), Names{HUB});
+
+    tap({"ui_mm_btn_menu", "ui_mm_btn_leadersboard"});
+    EXPECT_FALSE(game.isShowing("ui_lb_wait_please_anima"));
+    EXPECT_EQ(textsOf("ui_lb_item_txt_score"), Names{"5 000 000 000"});
+}
+
+class LoggedOutPhoneTest : public UITest {
+protected:
+    LoggedOutPhoneTest() : UITest({.build = HarnessOptions::Build::Mobile}) {
+        ExternalUtils::internet_connection_exists = true;
+    }
+};
+
+TEST_F(LoggedOutPhoneTest, EverySocialFeatureAsksToLogInAndGrantsNothing) {
+    const auto declineLogIn = [this] {
+        EXPECT_EQ(game.textOf("ui_al_message_txt_"), Locale::translate("UI_ALERT_NO_FACEBOOK"));
+        tap({"ui_al_btn_cancel"});
+    };
+    tap({"ui_mm_btn_leadersboard"});
+    declineLogIn();
+    tap({"ui_mm_btn_play", "ui_sm_top_btn_star", "ui_fb_btn_share_on_fb", "ui_al_btn_ok"});
+    declineLogIn();
+    tap({"ui_fb_btn_invite"});
+    declineLogIn();
+    EXPECT_EQ(stack(), Names{HUB});
+    EXPECT_TRUE(player().canIGetStarForPost());
+}
+
+/// The desktop game, talking to the real server over HTTP.
+class OnlineTest : public UITest {
+protected:
+    /// Sends on what the game asked at start-up, and all that it asks from now on.
+    void connectTo(const ServerProcess& server) {
+        const auto network = std::make_shared<Rerouted>(server.url());
+        for (auto& [request, onReply] : std::exchange(game.http().pending, {})) network->send(request, onReply);
+        platform::Http::setTransport(network);
+    }
+
+    /// Plays on, giving the network real time, until something shows at `path`.
+    bool waitFor(std::string_view path) {
+        return game.runUntil(
+            [&] {
+                platform::MainQueue::waitForWork(0.01);
+                return game.isShowing(path);
+            },
+            30);
+    }
+};
+
+TEST_F(OnlineTest, AWonMissionsScoreComesBackInTheLevelTopAndTheLeaderboard) {
+    const TemporaryDataHome serverHome;
+    const ServerProcess server(serverHome.path() / "server.db");
+    connectTo(server);
+    const auto myName = platform::Device::loginName().value_or("Player");
+    ExternalUtils::updateUser("", "rival", "Rival||", 5'000'000'000);
+
+    startWithoutTips(1);
+    endLevel(30);
+    game.run(3);
+    ASSERT_TRUE(waitFor("ui_lc_leader_slot"));
+    EXPECT_EQ(textsOf("ui_lb_item_txt_name").at(0), myName);
+    EXPECT_EQ(textsOf("ui_lb_item_txt_score").at(0), game.textOf("ui_lc_txt_level_score"));
+    EXPECT_EQ(game.textOf("ui_post_txt_"), Locale::translate("SHARE_WINDOW_place_01_lvl"));
+
+    tap({"ui_pos_btn_ok", "ui_universal_btn_x", "ui_mm_btn_menu", "ui_mm_btn_leadersboard"});
+    ASSERT_TRUE(waitFor("ui_lb_item") && waitFor("ui_post"));
+    EXPECT_EQ(textsOf("ui_lb_item_txt_name"), (Names{"1. Rival", "2. " + myName}));
+    EXPECT_EQ(textsOf("ui_lb_item_txt_score"), (Names{"5 000 000 000", game.textOf("ui_sm_top_txt_score")}));
+    EXPECT_EQ(game.textOf("ui_lb_bg_txt_player_place"), "Your rank: 2");
+    EXPECT_EQ(game.textOf("ui_post_txt_"), Locale::translate("SHARE_WINDOW_place_02_global"));
+}
+
+}  // namespace
+}  // namespace korvath::test
