@@ -15,6 +15,7 @@ public:
     void initBoss(const BossRow& row) override;
     std::optional<platform::Rectangle> weakSpot() const override;
     void onShootFire() override;
+    void dieMyDarling() override;
 
 private:
     void updatePhase(double time) override;
