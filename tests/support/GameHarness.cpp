@@ -56,6 +56,10 @@ Point middleOf(const DisplayObject& object) {
 
 }  // namespace
 
+HarnessOptions HarnessOptions::tablet() {
+    return {.build = Build::Mobile, .screen = {1024, 768}, .manufacturer = "iOS"};
+}
+
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)), http_(FakeHttp::install()) {
     if (!options_.dataHome) options_.dataHome = std::make_shared<TemporaryDataHome>();
     setenv("XDG_DATA_HOME", options_.dataHome->path().c_str(), 1);

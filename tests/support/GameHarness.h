@@ -27,6 +27,9 @@ namespace korvath::test {
 struct HarnessOptions {
     enum class Build { Desktop, Web, Mobile };
 
+    /// A 4:3 screen, which crops the stage the most.
+    static HarnessOptions tablet();
+
     Build build = Build::Desktop;
     std::uint64_t seed = 1;
     platform::Point screen{1366, 768};  ///< pixels

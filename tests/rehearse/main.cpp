@@ -1,0 +1,86 @@
+// Lets the autopilot try missions, for whoever is designing them.
+
+#include <exception>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "support/GameHarness.h"
+#include "support/autopilot/Attempt.h"
+
+namespace korvath::test {
+namespace {
+
+constexpr std::string_view USAGE = R"(Usage: korvath-rehearse [OPTION]... FIRST [LAST]
+Flies the missions FIRST to LAST (1 to 42) with the levels that a player has by then.
+  --hero ID, --companion ID   instead of humron and sutura
+  --novice                    slower and clumsier
+  --idle                      touches nothing
+  --tablet                    on a 4:3 screen
+  --tries N                   each mission N times
+  --hits                      lists the second of every hit
+)";
+
+struct Request {
+    std::vector<int> range;
+    std::optional<std::string> hero;
+    std::optional<std::string> companion;
+    Hands hands = Reflexes{};
+    HarnessOptions device;
+    int tries = 1;
+    bool listsHits = false;
+};
+
+Request parse(const std::vector<std::string>& words) {
+    Request request;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "--hero") {
+            request.hero = words.at(++i);
+        } else if (word == "--companion") {
+            request.companion = words.at(++i);
+        } else if (word == "--novice") {
+            request.hands = NOVICE;
+        } else if (word == "--idle") {
+            request.hands = HANDS_OFF;
+        } else if (word == "--tablet") {
+            request.device = HarnessOptions::tablet();
+        } else if (word == "--tries") {
+            request.tries = std::stoi(words.at(++i));
+        } else if (word == "--hits") {
+            request.listsHits = true;
+        } else {
+            request.range.push_back(std::stoi(word));
+        }
+    }
+    if (request.range.empty()) throw std::invalid_argument("Name a mission");
+    return request;
+}
+
+void rehearse(const Request& request) {
+    GameHarness game(request.device);
+    fmt::print("{}\n", Attempt::heading());
+    for (int mission = request.range.front(); mission <= request.range.back(); ++mission) {
+        Crew crew = Crew::usualFor(mission);
+        crew.hero = request.hero.value_or(crew.hero);
+        crew.companion = request.companion.value_or(crew.companion);
+        for (int i = 0; i < request.tries; ++i) {
+            const Attempt attempt = Attempt::rehearse(game, mission, crew, request.hands);
+            const auto hits = request.listsHits ? fmt::format("{:.0f}", fmt::join(attempt.hitTimes, " ")) : "";
+            fmt::print("{}{}\n", attempt.describe(), hits);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvath::test
+
+int main(int argc, char** argv) {
+    using namespace korvath::test;
+    try {
+        rehearse(parse({argv + 1, argv + argc}));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n\n{}", error.what(), USAGE);
+        return 1;
+    }
+}

@@ -1,0 +1,50 @@
+#include "support/autopilot/Crew.h"
+
+#include "app/Vars.h"
+#include "progression/Player.h"
+
+namespace korvath::test {
+
+namespace {
+
+struct Levels {
+    int fromMission;
+    int hero;
+    int companion;
+};
+
+constexpr Levels USUAL_LEVELS[] = {{1, 1, 1},  {2, 2, 1},  {4, 3, 2},  {6, 4, 3},  {8, 5, 4},   {10, 6, 4},
+                                   {12, 6, 5}, {15, 7, 7}, {18, 8, 8}, {21, 9, 9}, {25, 10, 10}};
+
+}  // namespace
+
+Crew Crew::usualFor(int mission) {
+    const Levels& levels = *std::prev(std::ranges::upper_bound(USUAL_LEVELS, mission, {}, &Levels::fromMission));
+    return {"humron", levels.hero, "sutura", levels.companion};
+}
+
+Crew Crew::selected() {
+    const Player& player = *Vars::player;
+    return {player.selectedHeroName, player.currentHero()->level(), player.selectedCompanionName,
+            player.currentCompanion()->level()};
+}
+
+Crew Crew::withHero(std::string id) const {
+    return {std::move(id), heroLevel, companion, companionLevel};
+}
+
+Crew Crew::withCompanion(std::string id) const {
+    return {hero, heroLevel, std::move(id), companionLevel};
+}
+
+void Crew::board() const {
+    Player& player = *Vars::player;
+    player.selectedHeroName = hero;
+    player.selectedCompanionName = companion;
+    player.currentHero()->setLevel(heroLevel);
+    player.currentCompanion()->setLevel(companionLevel);
+    player.setPowerLevel(heroLevel);
+    player.setSuperPowers(1);
+}
+
+}  // namespace korvath::test
