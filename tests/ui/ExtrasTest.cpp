@@ -38,6 +38,23 @@ TEST_F(ExtrasTest, CreditsOpenOverThemAndLinksCloseThem) {
     EXPECT_EQ(stack(), (Names{HUB, MAIN_MENU}));
     EXPECT_THAT(game.openedUrls(), ElementsAre(Config::EXT_URL_KORVATH_COMIX, Config::EXT_URL_KORVATH_FACEBOOK,
                                                Config::EXT_URL_KORVATH_TWITTER));
+
+    std::string statistics;
+    for (const auto& request : game.http().pending) {
+        for (const auto& [name, value] : request.request.form) statistics += value;
+    }
+    for (const auto* event : {"INTERNAL_OPEN_EXTRAS", "EXTERNAL_LINK_FB", "EXTERNAL_LINK_TWITTER"}) {
+        EXPECT_THAT(statistics, testing::HasSubstr(event));
+    }
+}
+
+TEST(ExtrasRatingTest, TheStoreOpensOnlyAfterAYes) {
+    GameHarness phone({.build = HarnessOptions::Build::Mobile, .manufacturer = "iOS"});
+    for (const auto* answer : {"ui_al_btn_cancel", "ui_al_btn_ok"}) {
+        EXPECT_THAT(phone.openedUrls(), testing::IsEmpty());
+        for (const auto* button : {"ui_mm_btn_extras", "ui_ex_btn_rate", answer}) phone.tap(button);
+    }
+    EXPECT_THAT(phone.openedUrls(), testing::SizeIs(1));
 }
 
 TEST_F(ExtrasTest, HelpAndEncyclopediaTakeTheMainMenusPlaceUntilBack) {

@@ -87,7 +87,18 @@ TEST_F(HeroRoomTest, TooFewStarsBuyNothingAndLeadToTheWaysOfEarningMore) {
     EXPECT_EQ(player().currentHero()->level(), 1);
 }
 
-TEST_F(HeroRoomTest, TheTenthLevelIsOfferedForSharingOnceAndIsTheLast) {
+TEST_F(HeroRoomTest, TheOfferAfterALossLeadsHereAndBackToTheResults) {
+    startWithoutTips(1);
+    tap({"ui_ingm_btn_options", "ui_op_btn_abort"});
+    player().starsAvailable = 2;
+    UIController::offerUpgrade();
+    tap({"ui_al_btn_ok", "ui_hr_btn_level_up"});
+    dismissShare();
+    tap({"ui_hr_btn_back", "ui_lc_btn_replay"});
+    EXPECT_EQ(marks("ui_ingm_slot_power_empty"), "##........");
+}
+
+TEST_F(HeroRoomTest, TheTenthLevelIsOfferedForSharingAndIsTheLast) {
     player().starsAvailable = 50;
     player().currentHero()->setLevel(9);
     enterFromHub();

@@ -112,8 +112,11 @@ TEST_F(SocialTest, SharingEarnsOneStarADay) {
 TEST_F(SocialTest, AShareOfferPostsOnlyOnOkAndWhileTicked) {
     int answers = 0;
     const auto offer = [&answers] { UIController::showShareAlert("place_01_lvl", [&answers] { ++answers; }); };
+    UIController::showShareAlert("place_02_lvl");
     offer();
     tap({"ui_universal_btn_x"});
+    EXPECT_EQ(stack(), Names{HUB}) << "the later offer replaces the earlier";
+
     offer();
     tap({"ui_if_btn_share", "ui_pos_btn_ok"});
     EXPECT_EQ(answers, 1);
@@ -139,6 +142,30 @@ TEST_F(SocialTest, TheLeaderboardWaitsForASilentServerAndOffersNoShareOnceLeft) 
     tap({"ui_mm_btn_menu", "ui_mm_btn_leadersboard"});
     EXPECT_FALSE(game.isShowing("ui_lb_wait_please_anima"));
     EXPECT_EQ(textsOf("ui_lb_item_txt_score"), Names{"5 000 000 000"});
+}
+
+TEST_F(SocialTest, TheGamePlaysOnWhateverTheServerAnswers) {
+    const struct {
+        std::string body;
+        int status;
+    } replies[] = {
+        {"", 0}, {"<html>Oops</html>", 500}, {"\xff<<>>\xc3<<<<>>>>::::;;\xfe::\xe2\x82||x::-1e99;;;;", 200}};
+    for (const auto& reply : replies) {
+        const auto answerAll = [&] {
+            while (!game.http().pending.empty()) game.http().answer(reply.body, reply.status);
+            game.run(SETTLE_TIME);
+            if (game.isShowing("ui_post")) tap({"ui_post/ui_universal_btn_x"});
+        };
+        startWithoutTips(1);
+        endLevel(30);
+        game.run(4);
+        answerAll();
+        tap({"ui_universal_btn_x", "ui_mm_btn_menu", "ui_mm_btn_leadersboard"});
+        answerAll();
+        tap({"ui_top_btn_back"});
+        EXPECT_EQ(stack(), Names{HUB});
+        EXPECT_TRUE(game.isShowing("ui_sm_chs"));
+    }
 }
 
 class LoggedOutPhoneTest : public UITest {
