@@ -26,7 +26,7 @@ struct Request {
     std::optional<std::string> hero;
     std::optional<std::string> companion;
     Hands hands = Reflexes{};
-    HarnessOptions device;
+    Screen screen = Screen::Wide;
     int tries = 1;
     bool listsHits = false;
 };
@@ -44,7 +44,7 @@ Request parse(const std::vector<std::string>& words) {
         } else if (word == "--idle") {
             request.hands = HANDS_OFF;
         } else if (word == "--tablet") {
-            request.device = HarnessOptions::tablet();
+            request.screen = Screen::Tablet;
         } else if (word == "--tries") {
             request.tries = std::stoi(words.at(++i));
         } else if (word == "--hits") {
@@ -58,7 +58,8 @@ Request parse(const std::vector<std::string>& words) {
 }
 
 void rehearse(const Request& request) {
-    GameHarness game(request.device);
+    GameHarness game(HarnessOptions::on(request.screen));
+    game.waitForCrop();
     fmt::print("{}\n", Attempt::heading());
     for (int mission = request.range.front(); mission <= request.range.back(); ++mission) {
         Crew crew = Crew::usualFor(mission);

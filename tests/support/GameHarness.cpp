@@ -56,7 +56,12 @@ Point middleOf(const DisplayObject& object) {
 
 }  // namespace
 
-HarnessOptions HarnessOptions::tablet() {
+std::ostream& operator<<(std::ostream& out, Screen shape) {
+    return out << (shape == Screen::Wide ? "Wide" : "Tablet");
+}
+
+HarnessOptions HarnessOptions::on(Screen shape) {
+    if (shape == Screen::Wide) return {};
     return {.build = Build::Mobile, .screen = {1024, 768}, .manufacturer = "iOS"};
 }
 

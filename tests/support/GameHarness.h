@@ -24,11 +24,16 @@ class HostPage;
 
 namespace korvath::test {
 
+/// A desktop's 16:9 shows the whole stage; a tablet's 4:3 crops it the most.
+enum class Screen { Wide, Tablet };
+/// Names it in the names of tests.
+std::ostream& operator<<(std::ostream& out, Screen shape);
+
 struct HarnessOptions {
     enum class Build { Desktop, Web, Mobile };
 
-    /// A 4:3 screen, which crops the stage the most.
-    static HarnessOptions tablet();
+    /// The build that runs on such a screen.
+    static HarnessOptions on(Screen shape);
 
     Build build = Build::Desktop;
     std::uint64_t seed = 1;
@@ -72,6 +77,8 @@ public:
     bool runUntil(const std::function<bool()>& isDone, double seconds = 10);
     /// Steps through start-up. What makes that fail is thrown.
     void boot();
+    /// The game learns how much of the stage is cropped only some seconds after start-up.
+    void waitForCrop() { run(5); }
     /// Starts a mission, unlocked or not, as the briefing's start button does.
     void startMission(int level);
 

@@ -55,6 +55,7 @@ TEST_F(WindowManagerTest, AnAlertShieldsWhatIsBelowAndAnswersOnceAfterItHasLeft)
     EXPECT_THROW(game.tap("ui_mm_btn_read"), std::runtime_error);
     doubleClick("ui_al_btn_ok");
     ask();
+    ask();  // Asked twice, it is still closed by one answer.
     tap({"ui_al_btn_cancel"});
 
     EXPECT_EQ(stacksAtYes, (std::vector<Names>{{HUB, MAIN_MENU}}));

@@ -15,6 +15,9 @@ inline constexpr Hands HANDS_OFF = std::nullopt;
 
 /// One go at a mission, and how it went.
 struct Attempt {
+    /// What a fair mission may take.
+    static constexpr std::size_t MOST_TRIES = 3;
+
     /// Plays the level that has just started until it is won or lost. Tips are read and dismissed.
     static Attempt play(GameHarness& game, Hands hands = Reflexes{});
     /// Skips the windows: puts the crew aboard, starts the mission without tips, and plays it.

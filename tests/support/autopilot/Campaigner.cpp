@@ -31,7 +31,7 @@ std::vector<Attempt> Campaigner::playMission() {
     spendStars();
     tap("ui_sm_btn_start");
     std::vector attempts{fly()};
-    while (!attempts.back().isWon() && attempts.size() < MOST_TRIES) {
+    while (!attempts.back().isWon() && attempts.size() < Attempt::MOST_TRIES) {
         tap("ui_lc_btn_replay");
         attempts.push_back(fly());
     }

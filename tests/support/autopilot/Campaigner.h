@@ -10,8 +10,6 @@ namespace korvath::test {
 /// Plays the game from the main menu on, through its real windows, spending the stars that it earns.
 class Campaigner {
 public:
-    static constexpr std::size_t MOST_TRIES = 3;
-
     /// Goes from the main menu to the first briefing.
     explicit Campaigner(GameHarness& game, Reflexes reflexes = {});
 
