@@ -112,12 +112,14 @@ void addStockMonsters(GamePlay& level) {
 /// What a designer wants to know of a layout.
 void logCensus(const GamePlay& level) {
     std::map<std::string, int> countByModel;
+    int count = 0;
     double totalHp = 0;
     for (const auto& monster : level.monsters.list()) {
+        if (monster->_nameOnMap == Config::ENEMY_NAME_SAYRIXSLAVE) continue;  // brought along, not placed
+        ++count;
         ++countByModel[monster->modelName];
         totalHp += monster->hpMax;
     }
-    const int count = level.monsters.list().length();
     const double meanCoin = (level.coinMin + level.coinMax) / 2;
 
     Vars::_log(fmt::format("-------------------- LEVEL CREATED : {}", level.levelId));

@@ -14,6 +14,7 @@
 #include "progression/online/Stats.h"
 #include "sound/SoundManager.h"
 #include "ui/UIController.h"
+#include "ui/alerts/UITextPop.h"
 #include "vq/math/VQMath.h"
 
 namespace korvath {
@@ -143,7 +144,7 @@ void GamePlay::onMonsterKill(Monster& monster) {
         const double gain =
             Config::HERO_TIME_GAIN_MONSTER_DEATH + VQMath::randomSpread(Config::HERO_TIME_GAIN_MONSTER_DEATH_VAR);
         addTime(gain * timeGainMultiplier * timeGainMultiplierCompanion);
-        if (VQMath::randomProb(PRAISE_CHANCE)) UIController::popMessageOverObject("GOOD_MESSAGE", monster);
+        if (VQMath::randomProb(PRAISE_CHANCE)) UIController::popMessageOverObject(UITextPop::GOODMESSAGE, monster);
     }
     bonuses.addBonusForMonsterKill(monster);
 }

@@ -48,6 +48,7 @@ public:
     void removeBonus(Bonus& bonus) { bonuses.remove(bonus); }
     /// Ignores null. The system is removed by itself once it has stopped and is empty.
     void addParticle(std::shared_ptr<platform::ParticleSystem> system) { particles.add(std::move(system)); }
+    void removeParticle(platform::ParticleSystem& system) { particles.remove(system); }
     /// Emits the named effect at `point` for `seconds`, if it exists.
     void addBurst(std::string_view effect, std::string_view texture, platform::Point point, double seconds) {
         particles.emit(effect, texture, point, seconds);
@@ -64,7 +65,7 @@ public:
     void addTime(double seconds);
     void onMonsterKill(Monster& monster);
     /// Takes fire power from the hero and scatters it as bonuses.
-    void loosePower() { bonuses.scatterFirePower(); }
+    void loosePower() { bonuses.loosePower(); }
     void releaseSuperPower();
     void shakeMe();
 

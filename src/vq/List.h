@@ -12,6 +12,9 @@
 
 namespace vq {
 
+/// `length` as a number of elements. Throws `std::range_error` unless it is whole and fits 32 bits without a sign.
+std::size_t checkedListLength(double length);
+
 /// A vector with an id of its own, lookup and removal by id or value, and a cursor that wraps around.
 ///
 /// Lookup by id sees the elements that are, or point to, an IIdable and skips all others.
@@ -21,8 +24,10 @@ class List : public std::vector<T>, public IIdable {
     using Base = std::vector<T>;
 
 public:
-    using Base::Base;
     List() = default;
+    List(std::initializer_list<T> elements) : Base(elements) {}
+    /// That many empty slots.
+    explicit List(double length) : Base(checkedListLength(length)) {}
     explicit List(Base elements) : Base(std::move(elements)) {}
 
     const std::string& id() const override { return id_; }

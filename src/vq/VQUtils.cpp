@@ -81,7 +81,7 @@ void VQUtils::removeObjectFilter(platform::DisplayObject* object) {
 }
 
 void VQUtils::alignPivotTopLeft(platform::DisplayObject& object) {
-    if (!object.parent()) return platform::Console::log("CAN'T ALIGN PIVOT WITHOUT PARENT");
+    if (!object.parent()) return platform::Console::log("CAN'T ALIGN PIVOT WITHOT PARENT");
     const platform::Rectangle before = object.bounds();
     object.alignPivot(platform::HAlign::Left, platform::VAlign::Top);
     object.setPosition(before.x, before.y);

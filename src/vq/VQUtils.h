@@ -29,6 +29,12 @@ public:
         return elements;
     }
 
+    /// Releases the elements from the last to the first.
+    template <class T>
+    static void clearArray(std::vector<T>& elements) {
+        while (!elements.empty()) elements.pop_back();
+    }
+
     /// Removes the first element equal to `element`, if there is one.
     template <class T>
     static std::vector<T>& removeElementV(std::vector<T>& elements, const T& element) {

@@ -1,12 +1,15 @@
+#include <map>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "enemies/EnemyTest.h"
 #include "enemies/HealthBar.h"
-#include "enemies/PlainBosses.h"
 #include "enemies/bosses/MonsterBossAgmon.h"
 #include "enemies/bosses/MonsterBossKaylus.h"
 #include "platform/display/Image.h"
 #include "progression/AchievementController.h"
+#include "sound/SoundManager.h"
 
 namespace korvath::test {
 namespace {
@@ -17,8 +20,6 @@ constexpr auto SPECIAL = MonsterBoss::SPECIAL;
 
 class BossFight : public EnemyTest {
 protected:
-    void loadRigs(platform::SkeletonFactory& factory) override { addPlainBosses(factory); }
-
     void SetUp() override {
         EnemyTest::SetUp();
         level().scenery.bgPlaneFront->speed = level().bgSpeedFront;
@@ -104,14 +105,7 @@ TEST_P(EveryBoss, CanBeReachedDiesOnceAndWinsTheMission) {
     EXPECT_EQ(Vars::achievementsController->getCounters().cBossKills, 1);
 }
 
-/// The bosses as they are drawn, for what their rules ask of the pictures.
-class DrawnBoss : public EveryBoss {
-    void loadRigs(platform::SkeletonFactory& factory) override { EnemyTest::loadRigs(factory); }
-};
-INSTANTIATE_TEST_SUITE_P(Mission, DrawnBoss, testing::Values(6, 12, 18, 24, 30, 36, 42),
-                         testing::PrintToStringParamName());
-
-TEST_P(DrawnBoss, HasRoomToMoveAndAWeakSpotInTheLineOfFire) {
+TEST_P(EveryBoss, HasRoomToMoveAndAWeakSpotInTheLineOfFire) {
     const bool fillsTheHeight = boss().id == "raos";
     EXPECT_TRUE(fillsTheHeight || boss().vertical.low < boss().vertical.high);
     EXPECT_LT(boss().horizontal.low, boss().horizontal.high);
@@ -121,11 +115,90 @@ TEST_P(DrawnBoss, HasRoomToMoveAndAWeakSpotInTheLineOfFire) {
     }
 }
 
-class DrawnXodus : public Xodus {
-    void loadRigs(platform::SkeletonFactory& factory) override { EnemyTest::loadRigs(factory); }
-};
+TEST_P(EveryBoss, IsHeardAtEveryTurnOfItsFight) {
+    const std::map<std::string, std::vector<std::string>> sounds{
+        {"xodus", {"xodus_roar", "xodus_shot", "xodus_bulltestorm_shot", "xodus_damaged", "xodus_death"}},
+        {"agmon",
+         {"agmon_roar", "agmon_shot", "agmon_bulletstorm", "agmon_satellite_death", "agmon_damaged", "agmon_death"}},
+        {"raos", {"raos_roar", "raos_bulletstorm1", "raos_damaged", "raos_death"}},
+        {"leosfod", {"leosfod_roar", "leosfod_spikes", "leosfod_shot", "leosfod_damaged", "leosfod_death"}},
+        {"steor", {"steoris_roar", "steoris_devouring_monster", "steoris_shot", "steoris_damaged", "steoris_death"}},
+        {"priomo", {"priomo_roar", "priomo_shot", "priomo_damaged", "priomo_death"}},
+        {"kaylus", {"kaylus_roar", "kaylus_bomb_shot", "kaylus_bullet_shot", "kaylus_damaged", "kaylus_death"}},
+    };
+    Vars::soundManager->stopAllSounds();  // the roar of the opening must not count
 
-TEST_F(DrawnXodus, StaysOpenUnderFire) {
+    run(5);
+    wake("shago_01", 450);  // something to eat
+    run(15);
+    for (int wounds = 0; wounds < 30; ++wounds) ASSERT_TRUE(wound(1));
+    ASSERT_TRUE(wound(1e6));
+
+    // Nothing here serves the channels' completions, so whatever has been played still counts as playing.
+    for (const auto& sound : sounds.at(boss().id)) {
+        EXPECT_TRUE(Vars::soundManager->soundIsPlaying("sfx_bosses_" + sound)) << sound;
+    }
+}
+
+// Most of what this finds is found by the sanitizers.
+TEST_P(EveryBoss, FallsAmidEveryCompanionsSpecialAndLeavesNothingBehind) {
+    for (const char* companionId : {"blastor", "cid", "gamma9", "nero", "sensurian", "sutura"}) {
+        SCOPED_TRACE(companionId);
+        start({.hero = "phagien",
+               .heroLevel = 10,
+               .companion = companionId,
+               .companionLevel = 10,
+               .mission = GetParam()});
+        level().levelTime = 10'000;
+        const int kills = Vars::achievementsController->getCounters().cBossKills;
+
+        for (int round = 0; round < 4 && !boss().isDead; ++round) {
+            spawn("hylocust_01", {800, 300});
+            run(3);
+            player().setSuperPowers(1);
+            pressSuperKey();
+        }
+        ASSERT_TRUE(boss().isDead || wound(1e6));
+        EXPECT_TRUE(runUntil([] { return level().isGameEnded; }, 20));
+        EXPECT_FALSE(level().isGameLost());
+        EXPECT_EQ(Vars::achievementsController->getCounters().cBossKills, kills + 1);
+
+        const auto& actors = level().monsterPlane->children();
+        const std::vector<std::weak_ptr<platform::DisplayObject>> owned(actors.begin(), actors.end());
+        start();
+        step();
+        EXPECT_TRUE(std::ranges::all_of(owned, [](const auto& object) { return object.expired(); }));
+    }
+}
+
+using BossRigs = EnemyTest;
+
+TEST_F(BossRigs, HaveEveryAnimationAndBoneThatTheFightsAskFor) {
+    std::map<std::string, std::vector<std::string>> bonesByRig{
+        {"boss_xodus", {"sting"}},
+        {"boss_priomo", {"body7", "eyes1", "eyes2"}},
+        {"boss_raos", {"glow", "fl_up", "fl_centr", "fl_down", "glow_up", "glow_centr", "glow_down"}},
+        {"boss_agmon_m1", {}},
+        {"boss_agmon_m2", {}},
+        {"boss_agmon_m3", {}},
+        {"boss_kayl_acarus", {}},
+    };
+    for (const auto& row : Config::BOSSES_CONFIG) bonesByRig.try_emplace(fmt::format("boss_{}", row.id));
+    for (const char* place : {"up", "center", "down"}) {
+        for (const int cover : {1, 2, 3}) bonesByRig["boss_raos"].push_back(fmt::format("cover_{}{}", place, cover));
+    }
+
+    for (const auto& [name, bones] : bonesByRig) {
+        const auto rig = FactoryMonsters::boneFactory->buildArmature(name);
+        for (const char* animation : {"fly", "special", "rangeattack", "damage0", "death0"}) {
+            EXPECT_TRUE(rig->hasAnimation(animation)) << name << " lacks " << animation;
+        }
+        for (const auto& bone : bones) EXPECT_TRUE(rig->getBone(name + '_' + bone)) << name << " lacks " << bone;
+    }
+    EXPECT_TRUE(FactoryMonsters::boneFactory->buildArmature("boss_kayl_acarus")->hasAnimation("idle"));
+}
+
+TEST_F(Xodus, StaysOpenUnderFire) {
     const auto wings = [] { return boss().armature->getBone("wing1_nodeath")->display()->parent()->alpha(); };
     EXPECT_EQ(wings(), 0);
     ASSERT_TRUE(waitForPhase(SPECIAL));
@@ -207,6 +280,33 @@ TEST_F(Raos, IsOpenOnlyWhileItGivesBirthAndTakesItsQueueInTurn) {
         EXPECT_EQ(shootAlong(place.y), 0);
     }
     EXPECT_EQ(placeThirds.size(), 3U);
+}
+
+TEST_F(Raos, UncoversAndLightsThePlaceThatCanBeHurt) {
+    /// The bones of that kind whose pictures have this alpha.
+    const auto bonesAt = [](std::string_view kind, double alpha) {
+        std::vector<platform::Rectangle> areas;
+        for (const auto& bone : boss().armature->bones()) {
+            if (!bone->name().starts_with(kind) || std::abs(bone->display()->alpha() - alpha) > 0.05) continue;
+            areas.push_back(bone->display()->getBounds(boss().parent()));
+        }
+        return areas;
+    };
+
+    for (int birth = 0; birth < 8; ++birth) {
+        ASSERT_TRUE(waitForPhase(SPECIAL));
+        run(1);
+        const auto lifted = bonesAt("boss_raos_cover", 0);
+        const auto lit = bonesAt("boss_raos_glow_", 1);
+        ASSERT_EQ(lifted.size(), 3U);
+        ASSERT_EQ(lit.size(), 1U);
+        for (const auto& area : {lifted[0], lifted[1], lifted[2], lit[0]}) EXPECT_TRUE(area.touches(*weakSpot()));
+
+        ASSERT_TRUE(waitForPhase(FLY));
+        run(2 * FRAME);
+        EXPECT_EQ(bonesAt("boss_raos_cover", 1).size(), 9U);
+        EXPECT_EQ(bonesAt("boss_raos_glow_", 0).size(), 3U);
+    }
 }
 
 TEST_F(Steoris, EatsHealsAndOnlyThenShoots) {

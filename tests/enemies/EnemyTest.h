@@ -17,15 +17,14 @@
 
 namespace korvath::test {
 
-/// An empty mission with the real monster rigs, and an unarmed hero whom nothing touches, so that only the test hurts
+/// An empty mission with the real rigs, and an unarmed hero whom nothing touches, so that only the test hurts
 /// anyone.
 class EnemyTest : public Arena {
 protected:
     virtual int mission() const { return 1; }
-    virtual void loadRigs(platform::SkeletonFactory& factory) { factory.parseData(bakedFiles().at("skeletons.bin")); }
-
     void SetUp() override {
-        loadRigs(*FactoryMonsters::boneFactory);
+        FactoryMonsters::boneFactory = std::make_shared<platform::SkeletonFactory>();
+        FactoryMonsters::boneFactory->parseData(bakedFiles().at("skeletons.bin"));
         startEmpty({.mission = mission()});
         hero().weapon.reset();
         companion().weapon.reset();

@@ -58,5 +58,26 @@ TEST_F(Art, EveryBonusGadgetAndBulletHasItsPicture) {
     }
 }
 
+TEST_F(Art, EveryMissionHasItsPlanesAndEveryChapterItsBackground) {
+    const auto images = Vars::library->imageSymbols();
+    for (int mission = 1; mission <= Config::LEVELS_COUNT; ++mission) {
+        const int chapter = Config::chapterOf(mission);
+        expectAmong(images,
+                    fmt::format("chapter_{}_level_{}_particle_texture", chapter, Config::levelInChapter(mission)));
+        for (const char* plane : {"action", "front", "mid", "over"}) {
+            const auto id = fmt::format("mc_level_{}_{}", mission, plane);
+            EXPECT_TRUE(Vars::libChapters.at(chapter - 1)->hasSymbol(id)) << id;
+        }
+    }
+    for (int chapter = 1; chapter <= Config::CHAPTERS_COUNT; ++chapter) {
+        for (int i = 0; i < Config::levelBgGarbagePiecesQuantity; ++i) {
+            const auto drifting = fmt::format("chapter_{}_plane_random_{}", chapter, i);
+            EXPECT_TRUE(Vars::libChapters.at(chapter - 1)->hasSymbol(drifting)) << drifting;
+            const auto backdrop = fmt::format("chapter_{}_plane_back_part_{}", chapter, i);
+            EXPECT_TRUE(Vars::libChapterBacks.at(chapter - 1)->hasSymbol(backdrop)) << backdrop;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvath::test

@@ -98,8 +98,11 @@ void Arena::run(double seconds) {
 }
 
 bool Arena::runUntil(const std::function<bool()>& isDone, double limitSeconds) {
-    for (double time = 0; time < limitSeconds && !isDone(); time += FRAME) step();
-    return isDone();
+    for (double time = 0; !isDone(); time += FRAME) {
+        if (time >= limitSeconds) return false;
+        step();
+    }
+    return true;
 }
 
 void Arena::pressSuperKey() {

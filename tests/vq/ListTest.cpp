@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include <gmock/gmock.h>
@@ -22,6 +23,13 @@ public:
 private:
     std::string id_;
 };
+
+TEST(List, ASingleNumberIsALengthAndMustBeAPossibleOne) {
+    EXPECT_THAT(List<int>(3), ElementsAre(0, 0, 0));
+    for (const double length : {-1.0, 4294967296.0, std::nan("")}) EXPECT_THROW((List<int>(length)), std::range_error);
+    EXPECT_THAT([] { return List<int>(2.5); },
+                testing::ThrowsMessage<std::range_error>("Array index is not a 32-bit unsigned integer (2.5)"));
+}
 
 TEST(List, PositionsCountFromEitherEndAndAreHeldInRange) {
     List<int> list{1, 2, 3};

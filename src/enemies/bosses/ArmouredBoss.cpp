@@ -5,9 +5,13 @@
 namespace korvath {
 
 bool ArmouredBoss::checkHit(const Bullet& bullet) {
+    return checkDamageHit(bullet) || MonsterBoss::checkHit(bullet);
+}
+
+bool ArmouredBoss::checkDamageHit(const Bullet& bullet) {
     const auto spot = weakSpot();
     isLastHitDamaging_ = spot && spot->touches(bullet.rect);
-    return isLastHitDamaging_ || MonsterBoss::checkHit(bullet);
+    return isLastHitDamaging_;
 }
 
 }  // namespace korvath

@@ -18,6 +18,9 @@ public:
     bool isVulnerable() const override { return isLastHitDamaging_ && weakSpot(); }
 
 private:
+    /// Whether the bullet is on the weak spot, which is noted for the hit that follows.
+    bool checkDamageHit(const Bullet& bullet);
+
     bool isLastHitDamaging_ = false;
 };
 

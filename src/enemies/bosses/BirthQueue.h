@@ -14,7 +14,7 @@ public:
     void deliver(const BossRow& row, platform::Point place, double seconds);
 
 private:
-    std::size_t index_ = 0;
+    std::size_t birthQueueIndex_ = 0;
 };
 
 }  // namespace korvath

@@ -12,10 +12,10 @@
 namespace korvath {
 namespace {
 
-constexpr double WIND_UP = 0.35;    ///< s
-constexpr double DEATH_FADE = 0.9;  ///< s
-constexpr double HEADROOM = 0.15;   ///< share of its height that a boss keeps free above and below
-constexpr double SWAY = 20;         ///< px either way, unless a boss sets a range of its own
+constexpr double WIND_UP = 0.35;        ///< s
+constexpr double DEATH_FADE = 0.9;      ///< s
+constexpr double Y_CONSTRAINTS = 0.15;  ///< share of its height that a boss keeps free above and below
+constexpr double SWAY = 20;             ///< px either way, unless a boss sets a range of its own
 
 }  // namespace
 
@@ -37,7 +37,11 @@ void MonsterBoss::initBoss(const BossRow& row) {
     horizontal.changeProbability = vertical.changeProbability = row.speedChangeProbability;
 
     setScale(row.scale);
-    attachArmature("boss_" + id);
+    addBossArmature(id);
+}
+
+void MonsterBoss::addBossArmature(std::string_view bossId) {
+    attachArmature("boss_" + std::string(bossId));
     joinSkeletonClock();
     playArmature(bossStateName);
 }
@@ -56,7 +60,7 @@ void MonsterBoss::updateInBounds(double inflateRate) {
 
 void MonsterBoss::placeBySize(double width, double height, double margin) {
     setPosition(Vars::VISIBLE_STAGE_X_RIGHT - width - margin, (WorldConstants::STAGE_HEIGHT - height) / 2);
-    vertical.low = height * HEADROOM;
+    vertical.low = height * Y_CONSTRAINTS;
     vertical.high = WorldConstants::STAGE_HEIGHT - height - vertical.low;
     horizontal.low = x() - SWAY;
     horizontal.high = x() + SWAY;
@@ -69,7 +73,7 @@ void MonsterBoss::narrowBody(double from, double share) {
 
 void MonsterBoss::onUpdate(double time) {
     if (isDead) return Monster::onUpdate(time);
-    updatePhase(time);
+    stateFunc(time);
     Monster::onUpdate(time);
     shootingAction();
     afterMoving(time);
@@ -91,18 +95,13 @@ void MonsterBoss::steerVertically() {
     speed.setY(pace);
 }
 
-void MonsterBoss::steerBothWays() {
+void MonsterBoss::updateMovementSpeed() {
     steerVertically();
     steerHorizontally();
 }
 
-void MonsterBoss::drawTargets() {
-    vertical.drawTarget();
-    horizontal.drawTarget();
-}
-
 void MonsterBoss::shootingAction() {
-    if (weapon && weapon->isReadyToShoot()) onShoot();
+    if (isShooting && weapon && weapon->isReadyToShoot()) onShoot();
 }
 
 void MonsterBoss::onShootFire() {

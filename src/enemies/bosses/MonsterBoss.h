@@ -44,7 +44,7 @@ public:
 
 protected:
     // The steps of a living boss's frame. It moves between the first two.
-    virtual void updatePhase(double time) = 0;
+    virtual void stateFunc(double time) = 0;
     virtual void shootingAction();
     virtual void afterMoving(double time) = 0;
 
@@ -60,8 +60,10 @@ protected:
     void roar();
     void steerHorizontally();
     void steerVertically();
-    void steerBothWays();
-    void drawTargets();
+    /// Steers along both axes.
+    void updateMovementSpeed();
+    void changeXSpeed() { horizontal.drawTarget(); }
+    void changeYSpeed() { vertical.drawTarget(); }
 
     /// Null for an empty id.
     std::unique_ptr<Weapon> makeWeapon(std::string_view weaponId) const;
@@ -71,9 +73,12 @@ protected:
     static double drawTime(double base, double spread);
 
     BossRow bossCfg;
+    bool isShooting = true;  ///< it winds up by itself whenever its weapon is ready
 
 private:
     static constexpr double EDGE_MARGIN = 20;  ///< px
+
+    void addBossArmature(std::string_view bossId);
 
     bool isTotallyDead_ = false;
 };

@@ -48,8 +48,16 @@ std::shared_ptr<MBAgmonSatellite> MonsterBossAgmon::createSatellite(int index) {
     satellite->initSatellite("boss_agmon_m" + number, FLY);
     satellite->id = "SATELLITE_" + number;
     satellite->hp = satellite->hpMax = bossCfg.hpSatellite;
-    satellite->setOrbit(VQMath::toRadians(index * SPACING), bossCfg.satelliteDistance);
+    setSatelliteAngle(*satellite, VQMath::toRadians(index * SPACING));
     return addChild(satellite);
+}
+
+void MonsterBossAgmon::setSatelliteAngle(MBAgmonSatellite& satellite, double radians) const {
+    satellite.setOrbit(radians, bossCfg.satelliteDistance);
+}
+
+void MonsterBossAgmon::addSatelliteAngle(MBAgmonSatellite& satellite, double radians) const {
+    setSatelliteAngle(satellite, satellite.currentAngle() + radians);
 }
 
 void MonsterBossAgmon::updateInBounds(double /*inflateRate*/) {
@@ -72,14 +80,14 @@ void MonsterBossAgmon::adjuctInBounds() {
 }
 
 void MonsterBossAgmon::afterMoving(double time) {
-    steerBothWays();
+    updateMovementSpeed();
     checkActiveSatellite();
     // With no satellite on guard the body can be hurt, and shows it.
     if (const auto look = mActive ? FLY : SPECIAL; look != bossStateName) setNewBossState(look);
 
     const double turn = VQMath::toRadians(bossCfg.satelliteAngleSpeed) * time;
     for (const auto& satellite : satellites) {
-        if (!satellite->isDead) satellite->setOrbit(satellite->currentAngle() + turn, bossCfg.satelliteDistance);
+        if (!satellite->isDead) addSatelliteAngle(*satellite, turn);
     }
 
     if (mActive == satellites[STAR_THROWER].get()) runGun(*weapon1_, STARS_AHEAD, "sfx_bosses_agmon_bulletstorm", time);
@@ -118,11 +126,16 @@ void MonsterBossAgmon::runGun(Weapon& gun, double muzzleAhead, std::string_view 
 
 void MonsterBossAgmon::runBirths(double time) {
     birthPauseTimeLeft_ -= time;
-    if (birthPauseTimeLeft_ >= 0) return;
+    if (birthPauseTimeLeft_ < 0) onBirth();
+}
+
+void MonsterBossAgmon::onBirth() {
     birthPauseTimeLeft_ = drawTime(bossCfg.birthPauseBase, bossCfg.birthPauseVar);
-    windUpActive([this](const MBAgmonSatellite& satellite) {
-        births_.deliver(bossCfg, satellite.getBounds(parent()).center(), NEWBORN_GROWTH);
-    });
+    windUpActive([this](const MBAgmonSatellite& breeder) { onBirthFire(breeder); });
+}
+
+void MonsterBossAgmon::onBirthFire(const MBAgmonSatellite& breeder) {
+    births_.deliver(bossCfg, breeder.getBounds(parent()).center(), NEWBORN_GROWTH);
 }
 
 void MonsterBossAgmon::windUpActive(std::function<void(MBAgmonSatellite&)> action) {

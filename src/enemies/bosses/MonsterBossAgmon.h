@@ -27,12 +27,14 @@ public:
     MBAgmonSatellite* mActive = nullptr;  ///< one of them, or none
 
 private:
-    void updatePhase(double /*time*/) override {}
+    void stateFunc(double /*time*/) override {}
     void afterMoving(double time) override;
     void adjuctInBounds() override;
     platform::Point healthBarPlace() const override { return {x(), y() - bossCfg.satelliteDistance}; }
 
     std::shared_ptr<MBAgmonSatellite> createSatellite(int index);
+    void setSatelliteAngle(MBAgmonSatellite& satellite, double radians) const;
+    void addSatelliteAngle(MBAgmonSatellite& satellite, double radians) const;
     bool satellitesAlive() const;
     bool canIbeActive(const MBAgmonSatellite& satellite) const;
     void checkActiveSatellite();
@@ -40,6 +42,8 @@ private:
     // What the active satellite does with its turn.
     void runGun(Weapon& gun, double muzzleAhead, std::string_view sound, double time);
     void runBirths(double time);
+    void onBirth();
+    void onBirthFire(const MBAgmonSatellite& breeder);
     /// The active satellite winds up, then does `action` if it and Agmon are still alive.
     void windUpActive(std::function<void(MBAgmonSatellite&)> action);
 

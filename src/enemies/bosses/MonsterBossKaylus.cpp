@@ -49,7 +49,7 @@ std::optional<platform::Rectangle> MonsterBossKaylus::weakSpot() const {
     return satellite->bounds();
 }
 
-void MonsterBossKaylus::updatePhase(double time) {
+void MonsterBossKaylus::stateFunc(double time) {
     currentStateTimeLeft_ -= time;
     if (currentStateTimeLeft_ < 0) changeTimeState();
     weaponSatellite_->onUpdate(time);
@@ -71,8 +71,10 @@ void MonsterBossKaylus::changeTimeState() {
 }
 
 void MonsterBossKaylus::afterMoving(double time) {
-    steerBothWays();
-    satellite->parent() ? moveSatellite(time) : releaseSatellite();
+    updateMovementSpeed();
+    if (!satellite->parent()) return releaseSatellite();
+    updateWeaponsPoints();
+    moveSatellite(time);
 }
 
 void MonsterBossKaylus::releaseSatellite() {
@@ -82,10 +84,12 @@ void MonsterBossKaylus::releaseSatellite() {
     satellite->setSatState(FLY);
 }
 
-void MonsterBossKaylus::moveSatellite(double time) {
+void MonsterBossKaylus::updateWeaponsPoints() {
     const platform::Rectangle mite = satellite->getBounds(this);
     weaponSatellite_->positionOnChar = {mite.left() - MITE_MUZZLE_AHEAD, mite.center().y};
+}
 
+void MonsterBossKaylus::moveSatellite(double time) {
     double height = satellite->y() + satSpeedYCurrent_ * time;
     satelliteSteering_.low = rect.top();
     satelliteSteering_.high = rect.bottom() - MITE_FLOOR_CLEARANCE;

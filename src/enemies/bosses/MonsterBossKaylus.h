@@ -22,7 +22,7 @@ public:
     std::shared_ptr<MBKaylusSatellite> satellite;
 
 private:
-    void updatePhase(double time) override;
+    void stateFunc(double time) override;
     void shootingAction() override;
     void afterMoving(double time) override;
     void adjuctInBounds() override;
@@ -30,6 +30,7 @@ private:
 
     void changeTimeState();
     void releaseSatellite();
+    void updateWeaponsPoints();
     void moveSatellite(double time);
 
     std::unique_ptr<Weapon> weaponSatellite_;

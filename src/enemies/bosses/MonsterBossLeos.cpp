@@ -17,7 +17,7 @@ constexpr double AWAKE_HEADROOM = 40;  ///< px more, once it has opened up
 void MonsterBossLeos::initBoss(const BossRow& row) {
     MonsterBoss::initBoss(row);
     defaultRectangleDeflationRate = BODY_SHARE;
-    vertical.drawTarget();
+    changeYSpeed();
 }
 
 void MonsterBossLeos::adjuctInBounds() {
@@ -25,7 +25,7 @@ void MonsterBossLeos::adjuctInBounds() {
     vertical.high += EXTRA_DEPTH;
 }
 
-void MonsterBossLeos::updatePhase(double /*time*/) {
+void MonsterBossLeos::stateFunc(double /*time*/) {
     const double scrolled = -Vars::game->scenery.bgPlaneFront->x();
     if (isVulnerable() || scrolled <= bossCfg.invulnerabilityPixelDistance) return;
 

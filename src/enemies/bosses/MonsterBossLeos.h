@@ -12,7 +12,7 @@ public:
     bool isWeaponSpikes() const { return bossStateName == FLY; }
 
 private:
-    void updatePhase(double time) override;
+    void stateFunc(double time) override;
     void afterMoving(double /*time*/) override { steerVertically(); }
     void adjuctInBounds() override;
 };

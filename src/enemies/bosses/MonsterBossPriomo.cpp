@@ -7,8 +7,8 @@ namespace korvath {
 namespace {
 
 // Before the boss's scale.
-constexpr platform::Rectangle OPEN_BODY{160, 72, 136, 188};
-constexpr platform::Rectangle CLOSED_BODY{15, 81, 284, 185};
+constexpr platform::Rectangle RECT_IN_OPEN{160, 72, 136, 188};
+constexpr platform::Rectangle RECT_IN_CLOSED{15, 81, 284, 185};
 
 constexpr double DEATH_FADE = 0.6;    ///< s
 constexpr double START_MARGIN = 100;  ///< px
@@ -26,14 +26,15 @@ void MonsterBossPriomo::initBoss(const BossRow& row) {
     weaponBottom_ = makeWeapon(row.weapon2);
     deathAnimationFadeTime = DEATH_FADE;
 
-    enterPhase(FLY, drawTime(row.timeOpen, row.timeOpenVar));
+    enterStateFly();
     placeBySize(inBounds.width, inBounds.height, START_MARGIN);
     horizontal.low = LEFTMOST;
     horizontal.high = Vars::VISIBLE_STAGE_X_RIGHT - RIGHT_MARGIN;
 }
 
 void MonsterBossPriomo::updateInBounds(double /*inflateRate*/) {
-    inBounds = platform::Matrix::scaling(scaleX(), scaleY()).apply(bossStateName == FLY ? OPEN_BODY : CLOSED_BODY);
+    inBounds =
+        platform::Matrix::scaling(scaleX(), scaleY()).apply(bossStateName == FLY ? RECT_IN_OPEN : RECT_IN_CLOSED);
     placeRect();
 }
 
@@ -42,28 +43,37 @@ std::optional<platform::Rectangle> MonsterBossPriomo::weakSpot() const {
     return boneBounds("boss_priomo_body7", parent()).translated(CORE_DEPTH, 0);
 }
 
-void MonsterBossPriomo::updatePhase(double time) {
+void MonsterBossPriomo::stateFunc(double time) {
     weaponBottom_->onUpdate(time);
     currentStateTimeLeft_ -= time;
     if (currentStateTimeLeft_ > 0) return;
 
-    if (bossStateName == FLY) {
-        enterPhase(SPECIAL, drawTime(bossCfg.timeClosed, bossCfg.timeClosedVar));
-        roar();
-    } else {
-        enterPhase(FLY, drawTime(bossCfg.timeOpen, bossCfg.timeOpenVar));
-    }
+    bossStateName == FLY ? enterStateSpecial() : enterStateFly();
+}
+
+void MonsterBossPriomo::enterStateFly() {
+    enterPhase(FLY, drawTime(bossCfg.timeOpen, bossCfg.timeOpenVar));
+}
+
+void MonsterBossPriomo::enterStateSpecial() {
+    enterPhase(SPECIAL, drawTime(bossCfg.timeClosed, bossCfg.timeClosedVar));
+    roar();
 }
 
 void MonsterBossPriomo::enterPhase(std::string_view phase, double seconds) {
     setNewBossState(phase);
     currentStateTimeLeft_ = seconds;
-    drawTargets();
+    changeYSpeed();
+    changeXSpeed();
     updateInBounds();
 }
 
 void MonsterBossPriomo::afterMoving(double /*time*/) {
-    steerBothWays();
+    updateMovementSpeed();
+    updateWeaponsPoints();
+}
+
+void MonsterBossPriomo::updateWeaponsPoints() {
     mountOnEye(*weapon, "boss_priomo_eyes2");
     mountOnEye(*weaponBottom_, "boss_priomo_eyes1");
 }

@@ -15,10 +15,13 @@ public:
     void updateInBounds(double inflateRate = DEFAULT_INFLATE_RATE) override;
 
 private:
-    void updatePhase(double time) override;
+    void stateFunc(double time) override;
     void shootingAction() override;
     void afterMoving(double time) override;
+    void enterStateFly();
+    void enterStateSpecial();
     void enterPhase(std::string_view phase, double seconds);
+    void updateWeaponsPoints();
     void mountOnEye(Weapon& gun, std::string_view eyeBone) const;
 
     std::unique_ptr<Weapon> weaponBottom_;

@@ -67,10 +67,14 @@ std::optional<platform::Rectangle> MonsterBossRaos::weakSpot() const {
     return boneBounds(PLACES[currentBirthPlaceIndex_].bone, parent());
 }
 
-void MonsterBossRaos::updatePhase(double time) {
+void MonsterBossRaos::stateFunc(double time) {
     weaponBottom_->onUpdate(time);
     birthPauseTimeLeft_ -= time;
-    if (bossStateName != FLY || birthPauseTimeLeft_ >= 0) return;
+    if (bossStateName == FLY) updateFlyState();
+}
+
+void MonsterBossRaos::updateFlyState() {
+    if (birthPauseTimeLeft_ >= 0) return;
     roar();
     letBirthMiracleHappen();
 }

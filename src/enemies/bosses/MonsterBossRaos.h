@@ -18,10 +18,11 @@ public:
     void dieMyDarling() override;
 
 private:
-    void updatePhase(double time) override;
+    void stateFunc(double time) override;
     void afterMoving(double /*time*/) override { steerHorizontally(); }
     void adjuctInBounds() override;
     void resetFlyState();
+    void updateFlyState();
     void letBirthMiracleHappen();
     void animateBirthPlace();
     /// Fades a bone's picture to `alpha`, starting `delay` seconds from now.

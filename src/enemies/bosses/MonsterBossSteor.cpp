@@ -33,6 +33,7 @@ void MonsterBossSteor::initBoss(const BossRow& row) {
     setScale(SCALE);
     defaultRectangleDeflationRate = BODY_DEFLATION;
     shootingAnimationFadeTime = WIND_UP;
+    isShooting = false;
     resetStateFly();
 }
 
@@ -44,20 +45,25 @@ void MonsterBossSteor::adjuctInBounds() {
     horizontal.high = Vars::VISIBLE_STAGE_X_RIGHT - RIGHT_MARGIN;
 }
 
-void MonsterBossSteor::updatePhase(double time) {
+void MonsterBossSteor::stateFunc(double time) {
     mealPauseTimeLeft_ -= time;
     bossStateName == FLY ? updateStateFly() : updateStateHaveANiceMeal();
 }
 
 void MonsterBossSteor::resetStateFly() {
     setNewBossState(FLY);
-    drawTargets();
+    changeYSpeed();
+    changeXSpeed();
     victim_.reset();
+    updateMealPause();
+}
+
+void MonsterBossSteor::updateMealPause() {
     mealPauseTimeLeft_ = drawTime(bossCfg.mealWaitTimeBase, bossCfg.mealWaitTimeVar);
 }
 
 void MonsterBossSteor::updateStateFly() {
-    steerBothWays();
+    updateMovementSpeed();
     if (mealPauseTimeLeft_ > 0) return;
     if (const auto victim = findAVictim()) {
         roar();
@@ -66,10 +72,8 @@ void MonsterBossSteor::updateStateFly() {
 }
 
 std::shared_ptr<Monster> MonsterBossSteor::findAVictim() const {
-    for (const auto& monster : Vars::game->activeMonsters()) {
-        if (!monster->isDead && x() - monster->x() > bossCfg.monsterToEatMinDistanceX) return monster;
-    }
-    return nullptr;
+    return firstLive(Vars::game->activeMonsters(),
+                     [this](const Monster& monster) { return x() - monster.x() > bossCfg.monsterToEatMinDistanceX; });
 }
 
 void MonsterBossSteor::resetStateMeal(const std::shared_ptr<Monster>& victim) {
@@ -80,9 +84,9 @@ void MonsterBossSteor::resetStateMeal(const std::shared_ptr<Monster>& victim) {
     Vars::game->addMonsterOver(victim);
 }
 
-void MonsterBossSteor::afterMoving(double time) {
-    const auto victim = platform::lockLive(victim_);
-    if (!victim || victim->isDead) return;
+void MonsterBossSteor::updateVictimMovement(double time) {
+    const auto victim = lockAlive(victim_);
+    if (!victim) return;
 
     const platform::Point mouth{weapon->positionOnChar.x(), weapon->positionOnChar.y()};
     const double step = bossCfg.victimSuckSpeed * time;
@@ -96,8 +100,8 @@ void MonsterBossSteor::afterMoving(double time) {
 }
 
 void MonsterBossSteor::updateStateHaveANiceMeal() {
-    const auto victim = platform::lockLive(victim_);
-    if (!victim || victim->isDead) return resetStateFly();
+    const auto victim = lockAlive(victim_);
+    if (!victim) return resetStateFly();
     if ((pullEnd_ - victim->centerPT()).length() < eatDistance_) devour(*victim);
 }
 

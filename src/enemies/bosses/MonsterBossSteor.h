@@ -13,16 +13,16 @@ public:
     bool isVulnerable() const override { return bossStateName == FLY; }
 
 private:
-    void updatePhase(double time) override;
-    void shootingAction() override {}
-    /// Pulls the victim in.
-    void afterMoving(double time) override;
+    void stateFunc(double time) override;
+    void afterMoving(double time) override { updateVictimMovement(time); }
     void adjuctInBounds() override;
 
     void resetStateFly();
+    void updateMealPause();
     void updateStateFly();
     std::shared_ptr<Monster> findAVictim() const;
     void resetStateMeal(const std::shared_ptr<Monster>& victim);
+    void updateVictimMovement(double time);
     void updateStateHaveANiceMeal();
     void devour(Monster& victim);
 

@@ -25,7 +25,7 @@ std::optional<platform::Rectangle> MonsterBossXodus::weakSpot() const {
     return boneBounds("boss_xodus_sting", parent());
 }
 
-void MonsterBossXodus::updatePhase(double time) {
+void MonsterBossXodus::stateFunc(double time) {
     currentStateTimeLeft_ -= time;
     if (currentStateTimeLeft_ > 0) return;
     std::swap(weapon, restingWeapon_);
@@ -35,13 +35,13 @@ void MonsterBossXodus::updatePhase(double time) {
 void MonsterBossXodus::enterStateFly() {
     setNewBossState(FLY);
     currentStateTimeLeft_ = drawTime(bossCfg.timeClosedBase, bossCfg.timeClosedVar);
-    vertical.drawTarget();
+    changeYSpeed();
 }
 
 void MonsterBossXodus::enterStateSpecial() {
     setNewBossState(SPECIAL);
     currentStateTimeLeft_ = drawTime(bossCfg.timeOpenBase, bossCfg.timeOpenVar);
-    vertical.drawTarget();
+    changeYSpeed();
     roar();
 }
 

@@ -13,7 +13,7 @@ public:
     bool isWeaponClosed() const { return bossStateName == FLY; }
 
 private:
-    void updatePhase(double time) override;
+    void stateFunc(double time) override;
     void afterMoving(double /*time*/) override { steerVertically(); }
     void adjuctInBounds() override;
     void enterStateFly();

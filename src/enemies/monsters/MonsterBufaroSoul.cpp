@@ -30,7 +30,7 @@ void MonsterBufaroSoul::advanceTime(double time) {
     setRotation(rotation() + rotaSpeed_ * time);
     speedY_ += LIFT;
     setY(y() + speedY_ * time);
-    if (y() < -height() / 2 || alpha() <= FAINTEST_ALPHA) dispose();
+    if (y() < -height() / 2 || alpha() <= FAINTEST_ALPHA) deleteMe();
 }
 
 }  // namespace korvath

@@ -11,6 +11,7 @@ public:
     explicit MonsterBufaroSoul(platform::TexturePtr texture);
 
     void advanceTime(double time) override;
+    void deleteMe() { dispose(); }
 
 private:
     double speedY_;     ///< px/s

@@ -52,8 +52,8 @@ void MonsterHylocust::findSlave() {
 
 void MonsterHylocust::updateLinks(double time) {
     for (auto link = links_.begin(); link != links_.end();) {
-        const auto slave = platform::lockLive(link->slave);
-        if (!slave || slave->isDead || !slave->state || slave->x() <= MIN_SLAVE_X) {
+        const auto slave = lockAlive(link->slave);
+        if (!slave || !slave->state || slave->x() <= MIN_SLAVE_X) {
             release(*link);
             link = links_.erase(link);
         } else {

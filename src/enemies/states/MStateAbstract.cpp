@@ -7,16 +7,16 @@
 namespace korvath {
 
 void MStateAbstract::update(double time) {
-    if (triggerNext.updateAndCheck(slave, time)) {
+    if (triggerNext && triggerNext->updateAndCheck(time)) {
         setAnotherState(nextState.lock());
-    } else if (triggerPrev.updateAndCheck(slave, time)) {
+    } else if (triggerPrev && triggerPrev->updateAndCheck(time)) {
         setAnotherState(prevState.lock());
     }
 }
 
 void MStateAbstract::onEnter() {
-    triggerNext.reset();
-    triggerPrev.reset();
+    if (triggerNext) triggerNext->reset();
+    if (triggerPrev) triggerPrev->reset();
 }
 
 void MStateAbstract::setAnotherState(const std::shared_ptr<MStateAbstract>& target) {

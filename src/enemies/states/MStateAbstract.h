@@ -28,8 +28,8 @@ public:
     Monster& slave;
     std::weak_ptr<MStateAbstract> nextState;
     std::weak_ptr<MStateAbstract> prevState;
-    MStateTrigger triggerNext;
-    MStateTrigger triggerPrev;
+    std::unique_ptr<MStateTrigger> triggerNext;  ///< either may be null
+    std::unique_ptr<MStateTrigger> triggerPrev;
     std::string_view animationId;
 };
 

@@ -4,6 +4,9 @@
 
 #include "app/Vars.h"
 #include "enemies/Monster.h"
+#include "enemies/states/MStateTriggerHealth.h"
+#include "enemies/states/MStateTriggerTime.h"
+#include "enemies/states/MStateTriggerXLess.h"
 #include "game/GamePlay.h"
 #include "game/heroes/Hero.h"
 #include "game/weapons/Weapon.h"
@@ -25,12 +28,24 @@ FlyRecord withDefaults(FlyRecord record) {
     return record;
 }
 
+/// Null without a type, or with a parameter of 0.
+std::unique_ptr<MStateTrigger> makeTrigger(TriggerType type, double parameter, const Monster& monster) {
+    if (parameter == 0) return nullptr;
+    switch (type) {
+        case TriggerType::X: return std::make_unique<MStateTriggerXLess>(parameter, monster);
+        case TriggerType::Time: return std::make_unique<MStateTriggerTime>(parameter, monster);
+        case TriggerType::Hp: return std::make_unique<MStateTriggerHealth>(parameter, monster);
+        case TriggerType::None: break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 MStateFly::MStateFly(Monster& monster, const FlyRecord& record) : MStateAbstract(monster), cfg_(withDefaults(record)) {
     animationId = cfg_.anim;
-    triggerNext = MStateTrigger(cfg_.trig, cfg_.trigParam);
-    triggerPrev = MStateTrigger(cfg_.trigPrev, cfg_.trigPrevParam);
+    triggerNext = makeTrigger(cfg_.trig, cfg_.trigParam, monster);
+    triggerPrev = makeTrigger(cfg_.trigPrev, cfg_.trigPrevParam, monster);
 }
 
 void MStateFly::onEnter() {

@@ -1,31 +1,19 @@
 #include "enemies/states/MStateTrigger.h"
 
-#include "enemies/Monster.h"
-
 namespace korvath {
 
-MStateTrigger::MStateTrigger(TriggerType type, double parameter)
-    : type_(parameter == 0 ? TriggerType::None : type), parameterDefault_(parameter), parameter_(parameter) {}
+MStateTrigger::MStateTrigger(double parameterDefault, const Monster& monster)
+    : slave(monster), parameter(parameterDefault), parameterDefault_(parameterDefault) {}
 
-bool MStateTrigger::updateAndCheck(const Monster& monster, double time) {
+bool MStateTrigger::updateAndCheck(double time) {
     if (triggered_) return false;
-    triggered_ = isMet(monster, time);
+    triggered_ = isMet(time);
     return triggered_;
 }
 
 void MStateTrigger::reset() {
-    parameter_ = parameterDefault_;
+    parameter = parameterDefault_;
     triggered_ = false;
-}
-
-bool MStateTrigger::isMet(const Monster& monster, double time) {
-    switch (type_) {
-        case TriggerType::X: return monster.x() < parameter_;
-        case TriggerType::Time: return (parameter_ -= time) <= 0;
-        case TriggerType::Hp: return monster.hp / monster.hpMax <= parameter_;
-        case TriggerType::None: break;
-    }
-    return false;
 }
 
 }  // namespace korvath

@@ -1,26 +1,26 @@
 #pragma once
 
-#include "config/rows/BehaviourRow.h"
-
 namespace korvath {
 
 class Monster;
 
-/// The condition that ends a behaviour state: a place, a time or a share of health. It fires once until it is reset.
+/// A condition that ends a behaviour state. It fires once until it is reset.
 class MStateTrigger {
 public:
-    /// Without a type, or with a parameter of 0, it never fires.
-    explicit MStateTrigger(TriggerType type = TriggerType::None, double parameter = 0);
+    MStateTrigger(double parameterDefault, const Monster& monster);
+    virtual ~MStateTrigger() = default;
 
-    bool updateAndCheck(const Monster& monster, double time);
+    bool updateAndCheck(double time);
     void reset();
 
-private:
-    bool isMet(const Monster& monster, double time);
+protected:
+    virtual bool isMet(double time) = 0;
 
-    TriggerType type_;
+    const Monster& slave;
+    double parameter;  ///< a trigger may use it up; `reset` restores it
+
+private:
     double parameterDefault_;
-    double parameter_;  ///< a time counts down
     bool triggered_ = false;
 };
 

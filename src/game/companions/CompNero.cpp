@@ -14,7 +14,7 @@ namespace korvath {
 
 namespace {
 
-constexpr double BOLT_PAUSE = 0.2;         ///< s
+constexpr double BOLTS_PAUSE_MAX = 0.2;    ///< s
 constexpr double STRIKE_BURST_TIME = 0.1;  ///< s
 
 }  // namespace
@@ -28,13 +28,14 @@ void CompNero::applyInitialAbilities() {
     Vars::game->catchBonuses = specialCfg().nero.catchBonuses;
 }
 
-double CompNero::destinationY() const {
-    const Bonus* bonus = Vars::game->bonuses.closestBonus();
-    return bonus ? bonus->y() - rect.height / 2 : Companion::destinationY();
+void CompNero::updateDestinationY() {
+    Companion::updateDestinationY();
+    if (const Bonus* bonus = Vars::game->bonuses.closestBonus()) destinationY = bonus->y() - rect.height / 2;
 }
 
 void CompNero::makeItSpecial() {
     Companion::makeItSpecial();
+    boltsLeft_ = specialCfg().nero.chainMonsters;
     boltsPause_ = 0;
     targets_.clear();
 }
@@ -42,12 +43,12 @@ void CompNero::makeItSpecial() {
 void CompNero::updateSpecialAbility(double time) {
     boltsPause_ -= time;
     if (boltsPause_ > 0) return;
-    boltsPause_ = BOLT_PAUSE;
+    boltsPause_ = BOLTS_PAUSE_MAX;
 
     const auto victim = firstLive(std::views::reverse(Vars::game->activeMonsters()),
                                   [this](const Monster& monster) { return !hasStruck(monster); });
     if (victim) strike(victim);
-    if (!victim || std::ssize(targets_) >= specialCfg().nero.chainMonsters) specialAbilityOff();
+    if (!victim || --boltsLeft_ <= 0) specialAbilityOff();
 }
 
 bool CompNero::hasStruck(const Monster& monster) const {

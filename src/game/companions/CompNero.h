@@ -18,13 +18,14 @@ public:
     void makeItSpecial() override;
 
 private:
-    double destinationY() const override;
+    void updateDestinationY() override;
     /// The special lasts until its bolts are thrown or every monster has been struck.
     void updateSpecialAbility(double time) override;
 
     bool hasStruck(const Monster& monster) const;
     void strike(const std::shared_ptr<Monster>& victim);
 
+    int boltsLeft_ = 0;
     double boltsPause_ = 0;                        ///< s until the next bolt
     std::vector<std::weak_ptr<Monster>> targets_;  ///< struck by this chain, in order
 };

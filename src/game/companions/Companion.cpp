@@ -23,17 +23,17 @@ void Companion::updateWeaponLevel() {
 
 void Companion::onUpdate(double time) {
     setFiring(Vars::game->isThereAnythingToShootAt());
-    const double destination = destinationY();
-    steerTo(destination);
-    if (visualStateCurrent != Config::HERO_VISUAL_STATE_SPECIAL) animateFlight(isNear(destination));
+    updateDestinationY();
+    steerTo(destinationY);
+    if (visualStateCurrent != Config::HERO_VISUAL_STATE_SPECIAL) animateFlight(isNear(destinationY));
     CharacterAbstract::onUpdate(time);
 
     if (isSpecialAbilityActivated_) updateSpecialAbility(time);
     updatePassiveAbility(time);
 }
 
-double Companion::destinationY() const {
-    return Vars::game->hero->y();
+void Companion::updateDestinationY() {
+    destinationY = Vars::game->hero->y();
 }
 
 void Companion::makeItSpecial() {

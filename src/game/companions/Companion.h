@@ -29,8 +29,8 @@ protected:
     /// The abilities at this companion's level.
     const CompanionSpecialRow& specialCfg() const { return *specialCfg_; }
 
-    /// The height to steer to: the hero's.
-    virtual double destinationY() const;
+    /// Aims for the hero's height.
+    virtual void updateDestinationY();
     virtual void updatePassiveAbility(double /*time*/) {}
     /// Counts the special's time down.
     virtual void updateSpecialAbility(double time);
@@ -38,6 +38,8 @@ protected:
 
     /// Shows "special" for `seconds` of world time, then brings about `effect`.
     void gesture(double seconds, std::function<void()> effect);
+
+    double destinationY = 0;  ///< the height to steer to
 
 private:
     const CompanionSpecialRow* specialCfg_ = nullptr;

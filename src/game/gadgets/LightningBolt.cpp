@@ -16,9 +16,9 @@ using vq::VQMath;
 namespace {
 
 constexpr int NUM_PIECES = 20;
-constexpr double PIECE_LENGTH = 5;
-constexpr double LENGTH_VARIANCE = 10;  ///< px that a piece may be longer
-constexpr double WIDTH_VARIANCE = 20;   ///< px that a corner may lie off the straight line
+constexpr double PIECE_LEN = 5;
+constexpr double LEN_VARIANCE = 10;    ///< px that a piece may be longer
+constexpr double WIDTH_VARIANCE = 20;  ///< px that a corner may lie off the straight line
 constexpr double THICKNESS = 2;
 constexpr double REDRAW_PAUSE = 1.0 / 20;  ///< s
 constexpr double FADE_DELAY = 0.1;         ///< s
@@ -64,7 +64,7 @@ void LightningBolt::onUpdate(double x, double y, double time) {
 void LightningBolt::redraw() {
     Point corner;
     for (const auto& piece : children()) {
-        const Point next{corner.x + PIECE_LENGTH + VQMath::randomNum(0, LENGTH_VARIANCE),
+        const Point next{corner.x + PIECE_LEN + VQMath::randomNum(0, LEN_VARIANCE),
                          VQMath::randomSpread(WIDTH_VARIANCE)};
         const Point way = next - corner;
         piece->setPosition(corner);

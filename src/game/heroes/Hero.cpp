@@ -9,6 +9,7 @@
 #include "game/weapons/Weapon.h"
 #include "progression/Player.h"
 #include "ui/UIController.h"
+#include "ui/alerts/UITextPop.h"
 #include "vq/math/VQMath.h"
 
 namespace korvath {
@@ -96,7 +97,7 @@ void Hero::onHit(double hitHp) {
     level.loosePower();
     playHitAnimation();
     if (VQMath::randomProb(OUTCRY_CHANCE)) {
-        UIController::popMessageOverObject("BAD_MESSAGE", *this, Direction::Up, OUTCRY_COLOR, OUTCRY_TIME);
+        UIController::popMessageOverObject(UITextPop::BADMESSAGE, *this, Direction::Up, OUTCRY_COLOR, OUTCRY_TIME);
     }
 }
 

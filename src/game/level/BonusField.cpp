@@ -34,7 +34,7 @@ void payForSurplus(AbstractInteractive& character) {
 }  // namespace
 
 void BonusField::add(std::shared_ptr<Bonus> bonus) {
-    if (bonus->isCoin()) bonus->setCoinValue(drawCoinValue());
+    if (bonus->isCoin()) setBonusCoinRandomValue(*bonus);
     bonusList_.push_back(level_.bulletsPlane->addChild(std::move(bonus)));
 }
 
@@ -74,13 +74,18 @@ const Bonus* BonusField::closestBonus() const {
 }
 
 void BonusField::applyHeroUpgrades() {
+    addStartFirePowerBonuses();
+
     const HeroSpecialRow& upgrades = level_.hero->upgrades();
-    for (int i = 0; i < upgrades.sp_firePowerBonusStart; ++i) {
+    chances.probBonus *= upgrades.sp_bonusDropChanceMult;
+    chances.probCoin /= upgrades.sp_bonusPowerupChanceMult;
+}
+
+void BonusField::addStartFirePowerBonuses() {
+    for (int i = 0; i < level_.hero->upgrades().sp_firePowerBonusStart; ++i) {
         spawn(Config::BONUS_TYPE_POWER,
               {VQMath::randomNum(600, 650), Config::STAGE_HEIGHT / 2 + VQMath::randomSpread(50)});
     }
-    chances.probBonus *= upgrades.sp_bonusDropChanceMult;
-    chances.probCoin /= upgrades.sp_bonusPowerupChanceMult;
 }
 
 void BonusField::addBonusForMonsterKill(const Monster& monster) {
@@ -95,11 +100,11 @@ std::string_view BonusField::drawDropType() const {
     return Vars::player->isSuperOnMaximum() ? Config::BONUS_TYPE_COIN : Config::BONUS_TYPE_SUPER;
 }
 
-int BonusField::drawCoinValue() const {
+void BonusField::setBonusCoinRandomValue(Bonus& coin) const {
     // Round steps above the minimum read well on a coin; the last one may pass the maximum.
     const double step = level_.coinMin > 1000 ? 1000 : level_.coinMin > 100 ? 100 : 10;
     const double steps = std::ceil(VQMath::randomNum(0, level_.coinMax - level_.coinMin) / step);
-    return static_cast<int>(level_.coinMin + steps * step);
+    coin.setCoinValue(static_cast<int>(level_.coinMin + steps * step));
 }
 
 void BonusField::applyBonus(Bonus& bonus) {
@@ -134,7 +139,7 @@ void BonusField::addSuperPower() {
     UIController::popMessageOverObject(Config::BONUS_TYPE_SUPER, *level_.companion);
 }
 
-void BonusField::scatterFirePower() {
+void BonusField::loosePower() {
     Player& player = *Vars::player;
     const int floor = level_.hero->upgrades().sp_firePowerLooseFix;
     const int loss = std::min(Config::HERO_LOOSE_POWER_DEFAULT, player.powerLevel() - floor);

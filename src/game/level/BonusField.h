@@ -36,7 +36,7 @@ public:
     void applyHeroUpgrades();
     void addBonusForMonsterKill(const Monster& monster);
     /// Takes fire power from the hero, down to its floor, and throws each lost level ahead to be caught again.
-    void scatterFirePower();
+    void loosePower();
     void applyBonus(Bonus& bonus);
 
     const SharedList<Bonus>& list() const { return bonusList_; }
@@ -47,7 +47,8 @@ public:
 
 private:
     std::string_view drawDropType() const;
-    int drawCoinValue() const;
+    void setBonusCoinRandomValue(Bonus& coin) const;
+    void addStartFirePowerBonuses();
     void miss(Bonus& bonus);
     void addPower();
     void addSuperPower();

@@ -11,6 +11,15 @@
 
 namespace korvath {
 
+namespace {
+
+void wound(Monster& monster, const Bullet& bullet) {
+    monster.onHit(bullet.hp);
+    bullet.applyEffectToMonster(monster);
+}
+
+}  // namespace
+
 void BulletField::add(std::shared_ptr<Bullet> bullet) {
     listOf(*bullet).push_back(bullet);
     level_.addParticle(bullet->tailPs);
@@ -58,10 +67,10 @@ bool BulletField::reaches(Bullet& bullet, Monster& monster) const {
 }
 
 void BulletField::blast(Bullet& bullet) {
-    bullet.showHit();
+    level_.addParticle(bullet.getHitParticle());
     bullet.isDead = true;
     for (const auto& monster : std::views::reverse(level_.activeMonsters())) {
-        if (reaches(bullet, *monster)) bullet.damage(*monster);
+        if (reaches(bullet, *monster)) wound(*monster, bullet);
     }
 }
 
@@ -69,7 +78,7 @@ void BulletField::strikeMonsters(Bullet& bullet) {
     for (const auto& monster : std::views::reverse(level_.activeMonsters())) {
         if (!reaches(bullet, *monster)) continue;
         if (bullet.splashRadius > 0) return bullet.mutateToSplashDamage();
-        bullet.damage(*monster);
+        wound(*monster, bullet);
         spend(bullet);
         if (bullet.isDead) return;
     }
@@ -96,7 +105,7 @@ void BulletField::strikeHero(Bullet& bullet) {
 }
 
 void BulletField::spend(Bullet& bullet) {
-    bullet.showHit();
+    level_.addParticle(bullet.getHitParticle());
     bullet.onHit(Bullet::ALL_HP);
     if (bullet.isDead) remove(bullet);
 }

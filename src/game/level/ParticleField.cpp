@@ -20,18 +20,29 @@ constexpr double LOWEST_TO_CUT = 0.11;
 
 }  // namespace
 
+std::shared_ptr<ParticleSystem> ParticleField::startEffect(std::string_view effect, std::string_view texture,
+                                                           platform::Point point, double seconds) {
+    auto system = Config::getParticleSystem(effect, texture);
+    if (!system) return nullptr;
+
+    system->setEmitter(point.x, point.y);
+    system->start(seconds);
+    return system;
+}
+
 void ParticleField::add(std::shared_ptr<ParticleSystem> system) {
     if (!system) return;
     system->setMaxNumParticles(static_cast<int>(system->maxNumParticles() * particlesMultiplier_));
     particlesList_.push_back(level_.effectsPlane->addChild(std::move(system)));
 }
 
+void ParticleField::remove(ParticleSystem& system) {
+    discard(particlesList_, system);
+}
+
 std::shared_ptr<ParticleSystem> ParticleField::emit(std::string_view effect, std::string_view texture,
                                                     platform::Point point, double seconds) {
-    auto system = Config::getParticleSystem(effect, texture);
-    if (!system) return nullptr;
-    system->setEmitter(point.x, point.y);
-    system->start(seconds);
+    auto system = startEffect(effect, texture, point, seconds);
     add(system);
     return system;
 }
@@ -53,7 +64,7 @@ void ParticleField::measureFrame(double time) {
 void ParticleField::update(double time) {
     forEachBackwards(particlesList_, [&](ParticleSystem& system) {
         system.advanceTime(time);
-        if (!system.isEmitting() && system.numParticles() == 0) discard(particlesList_, system);
+        if (!system.isEmitting() && system.numParticles() == 0) level_.removeParticle(system);
     });
 }
 

@@ -20,8 +20,13 @@ class ParticleField {
 public:
     explicit ParticleField(GamePlay& level) : level_(level) {}
 
+    /// The named effect, emitting at `point` but not yet in any level. Null if there is no such effect.
+    static std::shared_ptr<platform::ParticleSystem> startEffect(std::string_view effect, std::string_view texture,
+                                                                 platform::Point point, double seconds);
+
     void add(std::shared_ptr<platform::ParticleSystem> system);
-    /// Adds the named effect, emitting at `point`. Null if there is no such effect.
+    void remove(platform::ParticleSystem& system);
+    /// Starts the effect and adds it.
     std::shared_ptr<platform::ParticleSystem> emit(std::string_view effect, std::string_view texture,
                                                    platform::Point point,
                                                    double seconds = std::numeric_limits<double>::infinity());

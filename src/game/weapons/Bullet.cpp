@@ -3,7 +3,7 @@
 #include "app/Vars.h"
 #include "config/Config.h"
 #include "enemies/Monster.h"
-#include "game/GamePlay.h"
+#include "game/level/ParticleField.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/Image.h"
 #include "platform/particles/ParticleSystem.h"
@@ -70,12 +70,11 @@ void Bullet::glow(std::uint32_t color, double blur) {
     display()->setFilter(BlurFilter::createGlow(color, GLOW_DENSITY, blur, GLOW_RESOLUTION));
 }
 
-void Bullet::showHit() const {
-    Vars::game->addBurst(effects_.hitPs, effects_.hitPsTex, position(), effects_.hitPsTime);
+std::shared_ptr<platform::ParticleSystem> Bullet::getHitParticle() const {
+    return ParticleField::startEffect(effects_.hitPs, effects_.hitPsTex, position(), effects_.hitPsTime);
 }
 
-void Bullet::damage(Monster& monster) const {
-    monster.onHit(hp);
+void Bullet::applyEffectToMonster(Monster& monster) const {
     if (slowingMultiplier == 1 || monster.isSlow) return;
     monster.speed.scaleSelf(slowingMultiplier);
     monster.isSlow = true;

@@ -30,10 +30,10 @@ public:
     /// A factor of 1 or less changes nothing.
     void setPowered(double mult);
 
-    /// Sets off the bullet's burst where it is now.
-    void showHit() const;
-    /// Hits the monster. A slowing bullet also slows it, unless another has done so before.
-    void damage(Monster& monster) const;
+    /// The bullet's burst, set off where it is now; null if it has none.
+    std::shared_ptr<platform::ParticleSystem> getHitParticle() const;
+    /// A slowing bullet slows the monster, unless another has done so before.
+    void applyEffectToMonster(Monster& monster) const;
 
     bool isItMyBullet = true;  ///< the player's side
     std::shared_ptr<platform::ParticleSystem> tailPs;

@@ -7,9 +7,9 @@ namespace vq {
 /// A 2D vector that can also change in place. The in-place operations return the vector itself, so calls chain.
 class Vec2 : public Vec2Const {
 public:
-    static constexpr double EPSILON = 1e-7;
-    static constexpr double EPSILON_SQR = EPSILON * EPSILON;
-    static constexpr Vec2Const ZERO{};
+    static constexpr double Epsilon = 1e-7;
+    static constexpr double EpsilonSqr = Epsilon * Epsilon;
+    static constexpr Vec2Const Zero{};
 
     using Vec2Const::Vec2Const;
 
@@ -22,7 +22,7 @@ public:
 
     Vec2& copy(const Vec2Const& w) { return copyXY(w.x(), w.y()); }
     Vec2& copyXY(double x, double y) { return *this = {x, y}; }
-    Vec2& zero() { return copy(ZERO); }
+    Vec2& zero() { return copy(Zero); }
 
     Vec2& addSelf(const Vec2Const& w) { return copy(add(w)); }
     Vec2& addXYSelf(double x, double y) { return copy(addXY(x, y)); }

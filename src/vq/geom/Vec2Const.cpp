@@ -49,10 +49,10 @@ double Vec2Const::distanceSqr(const Vec2Const& w) const {
     return sub(w).lengthSqr();
 }
 bool Vec2Const::isNormalized() const {
-    return std::abs(lengthSqr() - 1) < Vec2::EPSILON_SQR;
+    return std::abs(lengthSqr() - 1) < Vec2::EpsilonSqr;
 }
 bool Vec2Const::isNear(const Vec2Const& w) const {
-    return isWithin(w, Vec2::EPSILON);
+    return isWithin(w, Vec2::Epsilon);
 }
 double Vec2Const::getRadsBetween(const Vec2Const& w) const {
     return sub(w).getRads();
@@ -88,7 +88,7 @@ Vec2 Vec2Const::slerp(const Vec2Const& w, double t) const {
     // Rounding can push the dot product of two unit vectors just past 1, where there is no arc cosine.
     const double angle = std::acos(std::clamp(dot(w), -1.0, 1.0));
     const double sine = std::sin(angle);
-    if (sine <= Vec2::EPSILON) return w.clone();
+    if (sine <= Vec2::Epsilon) return w.clone();
     return scale(std::sin((1 - t) * angle) / sine).add(w.scale(std::sin(t * angle) / sine));
 }
 

@@ -13,7 +13,7 @@ class Vec2;
 /// The zero vector has no direction: normalising or rescaling it gives a vector that is not valid.
 class Vec2Const {
 public:
-    static constexpr double RADS_TO_DEG = 180 / std::numbers::pi;
+    static constexpr double RadsToDeg = 180 / std::numbers::pi;
 
     constexpr Vec2Const() = default;
     constexpr Vec2Const(double x, double y) : x_(x), y_(y) {}
@@ -52,7 +52,7 @@ public:
     bool isValid() const { return std::isfinite(x_) && std::isfinite(y_); }
 
     double getRads() const { return std::atan2(y_, x_); }
-    double getDegrees() const { return getRads() * RADS_TO_DEG; }
+    double getDegrees() const { return getRads() * RadsToDeg; }
     /// The angle of the way from `w` to this vector.
     double getRadsBetween(const Vec2Const& w) const;
 
