@@ -61,7 +61,7 @@ TEST_F(Pictures, AreCutToTheirInkOrFrameAndPlacedByTheirOrigin) {
     EXPECT_EQ(library->createSprite("ink")->bounds(), (Rectangle{-10, 5, 30, 20}));
     EXPECT_EQ(library->createSprite("framed")->bounds(), (Rectangle{-20, 0, 64, 48}));
     EXPECT_EQ(library->createSprite("fine")->bounds(), (Rectangle{-10, 5, 30, 20}));
-    EXPECT_EQ(library->getImageTexture("fine")->region().width, 60);
+    EXPECT_EQ(library->getImageTexture("fine")->pixelSize().x, 60);
     EXPECT_EQ(library->createMovie("soft")->bounds(), (Rectangle{-8, 4, 40, 20}));
     EXPECT_LT(library->createSprite("haze")->bounds().x, -50) << "the first margin must not cut a wide blur off";
 }
@@ -192,7 +192,8 @@ TEST_F(Pictures, OnlyWhatChangedIsDrawnAgainAndTheBytesAreAlwaysTheSame) {
     EXPECT_EQ(baker->drawnCount(), 2) << "the picture and its page";
 
     const auto library = load();
-    EXPECT_EQ(library->getImageTexture("twin")->region(), library->getImageTexture("dot20")->region());
+    EXPECT_EQ(library->getImageTexture("twin")->patches().at(0).region,
+              library->getImageTexture("dot20")->patches().at(0).region);
 }
 
 TEST_F(Pictures, AMistakeIsReportedWithItsLineAndSparesTheRest) {

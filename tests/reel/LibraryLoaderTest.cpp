@@ -92,6 +92,11 @@ TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
     const auto description = described(smallLibrary({}));
     auto overhanging = smallLibrary({});
     overhanging.textureGroups[0].atlases[0].textures[0].bounds.x = 31;
+    const auto patched = [](PatchworkMold::Patch patch) {
+        auto library = smallLibrary({});
+        library.textureGroups[0].patchworks = {{.image = {"rag", {0, 0, 9, 9}}, .patches = {patch}}};
+        return library;
+    };
     std::vector<MovieMold> doubling, chain;
     for (int level = 0; level < 100; ++level) {
         const auto inner = still("a", std::to_string(level + 1));
@@ -110,6 +115,8 @@ TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
         {writeZip({VERSION, {"library.json", std::string(100'000, '[')}}), "nested too deeply"},
         {writeZip({VERSION, description}), "Expected an atlas 'atlas.png', but it wasn't in the zip"},
         {writeZip({VERSION, description, {"atlas.png", "no picture"}}), "Cannot decode atlas 'atlas.png'"},
+        {writeZip({VERSION, described(patched({0, {31, 0, 900, 1}})), smallAtlas()}), "'rag' lies in no atlas"},
+        {writeZip({VERSION, described(patched({1, {0, 0, 1, 1}})), smallAtlas()}), "'rag' lies in no atlas"},
         {writeZip({VERSION, described(overhanging), smallAtlas()}), "Image 'dot' lies outside atlas 'atlas.png'"},
         {archiveOf({{.layers = {{.keyframes = {{0, 2'000'000'000}}}}}}), "has a keyframe outside frames"},
         {archiveOf({{.id = "a", .layers = {{.keyframes = {{5, 1, {}, "late"}, {0, 1}}}}}}),

@@ -63,8 +63,7 @@ FilterCache::Picture FilterCache::paint(const DrawList& content, const BlurFilte
         gpu_.drawToSheet(content, area, pixelsFor(area.width, fineResolution), pixelsFor(area.height, fineResolution));
     sheet = gpu_.blur(*sheet, width, height, {sigma.x, 0}, std::nullopt);
     sheet = gpu_.blur(*sheet, width, height, {0, sigma.y}, tintOf(filter));
-    return {Texture(sheet, Rectangle::fromEdges(0, 0, width, height), 1),
-            area.translated(filter.offset().x, filter.offset().y)};
+    return {Texture(sheet), area.translated(filter.offset().x, filter.offset().y)};
 }
 
 }  // namespace platform

@@ -21,6 +21,20 @@ Vertex vertexAt(Point position, double u, double v, std::array<std::uint8_t, 4> 
             static_cast<float>(v), color};
 }
 
+Corners cornersOf(const Texture::Patch& patch, const Matrix& matrix, std::array<std::uint8_t, 4> color) {
+    const Rectangle uv = Matrix::scaling(1.0 / patch.sheet->width(), 1.0 / patch.sheet->height()).apply(patch.region);
+    const Rectangle area = patch.area();
+    return {vertexAt(matrix.apply(Point{area.left(), area.top()}), uv.left(), uv.top(), color),
+            vertexAt(matrix.apply(Point{area.right(), area.top()}), uv.right(), uv.top(), color),
+            vertexAt(matrix.apply(Point{area.left(), area.bottom()}), uv.left(), uv.bottom(), color),
+            vertexAt(matrix.apply(Point{area.right(), area.bottom()}), uv.right(), uv.bottom(), color)};
+}
+
+bool isSlanted(const Matrix& matrix) {
+    constexpr double ROUNDING = 1e-9;  // of the sine of half a turn
+    return std::abs(matrix.b) + std::abs(matrix.c) > ROUNDING;
+}
+
 }  // namespace
 
 Renderer::Renderer() : white_(Texture::fromBitmap(Bitmap(1, 1, 0xFFFFFFFF))) {}
@@ -55,14 +69,12 @@ void Renderer::drawTexture(const Texture& texture, const Matrix& placement, cons
     const std::array bytes{tinted(color[0]), tinted(color[1]), tinted(color[2]), toByte(isAdded ? 0 : alpha)};
     if (bytes == decltype(bytes){}) return;
 
-    TextureStorage& sheet = texture.storage();
-    const Rectangle uv = Matrix::scaling(1.0 / sheet.width(), 1.0 / sheet.height()).apply(texture.region());
-    const Matrix matrix = placement.then(state_.matrix);
-    const Corners quad{vertexAt(matrix.apply(Point{0, 0}), uv.left(), uv.top(), bytes),
-                       vertexAt(matrix.apply(Point{1, 0}), uv.right(), uv.top(), bytes),
-                       vertexAt(matrix.apply(Point{0, 1}), uv.left(), uv.bottom(), bytes),
-                       vertexAt(matrix.apply(Point{1, 1}), uv.right(), uv.bottom(), bytes)};
-    list_.add(quad, sheet, isAdded ? BlendMode::Normal : state_.blendMode, state_.clip);
+    const Point size = texture.pixelSize();
+    const Matrix matrix = Matrix::scaling(1 / size.x, 1 / size.y).then(placement).then(state_.matrix);
+    for (const auto& patch : isSlanted(matrix) ? texture.meshedPatches() : texture.patches()) {
+        list_.add(cornersOf(patch, matrix, bytes), *patch.sheet, isAdded ? BlendMode::Normal : state_.blendMode,
+                  state_.clip);
+    }
 }
 
 Renderer::Scope Renderer::clip(const std::optional<Rectangle>& area) {
@@ -104,7 +116,7 @@ void Renderer::drawMasked(const DrawList& content, const DrawList& mask) {
 
     const auto sheet = gpu_.drawToSheet(content, area, width, height);
     gpu_.applyMask(*sheet, *gpu_.drawToSheet(mask, area, width, height));
-    drawTexture(Texture(sheet, Rectangle::fromEdges(0, 0, width, height), 1), area);
+    drawTexture(Texture(sheet), area);
 }
 
 void Renderer::finishToWindow(Point size, std::uint32_t background) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -78,16 +79,30 @@ TextureStorage::Source readKtx(std::string_view rest, bool mipmaps) {
 }
 
 TexturePtr wholeSheet(TextureStorage::Source source, double scale) {
-    const auto region = Rectangle::fromEdges(0, 0, source.width, source.height);
-    return std::make_shared<Texture>(std::make_shared<TextureStorage>(std::move(source)), region, scale);
+    return std::make_shared<Texture>(std::make_shared<TextureStorage>(std::move(source)), scale);
+}
+
+/// The part of a patch that lies in `area` of its texture.
+Texture::Patch cropped(const Texture::Patch& patch, const Rectangle& area) {
+    const Rectangle part = patch.area().intersection(area);
+    return {patch.sheet,
+            part.translated(patch.region.x - patch.position.x, patch.region.y - patch.position.y),
+            {part.x, part.y}};
+}
+
+Point sizeOf(const TextureStorage& sheet) {
+    return Point(sheet.width(), sheet.height());
 }
 
 }  // namespace
 
-Texture::Texture(std::shared_ptr<TextureStorage> storage, const Rectangle& region, double scale)
-    : storage_(std::move(storage)), region_(region), scale_(scale) {
+Texture::Texture(std::vector<Patch> patches, Point size, double scale)
+    : patches_(std::move(patches)), size_(size), scale_(scale) {
     if (!(scale > 0)) throw std::invalid_argument("A texture's scale must be above 0");
 }
+
+Texture::Texture(const std::shared_ptr<TextureStorage>& sheet, double scale)
+    : Texture({{sheet, Rectangle::fromEdges(0, 0, sheet->width(), sheet->height())}}, sizeOf(*sheet), scale) {}
 
 TexturePtr Texture::fromBitmap(Bitmap bitmap, double scale, bool mipmaps) {
     if (std::min(bitmap.width, bitmap.height) <= 0 || std::max(bitmap.width, bitmap.height) > Bitmap::MAX_SIDE) {
@@ -104,8 +119,36 @@ TexturePtr Texture::fromCompressed(std::string_view ktx, double scale, bool mipm
 }
 
 TexturePtr Texture::fromTexture(const Texture& parent, const Rectangle& region, double scale) {
-    const Matrix toSheet{parent.scale_, 0, 0, parent.scale_, parent.region_.x, parent.region_.y};
-    return std::make_shared<Texture>(parent.storage_, toSheet.apply(region), parent.scale_ * scale);
+    const Rectangle area = Matrix::scaling(parent.scale_, parent.scale_).apply(region);
+    std::vector<Patch> patches;
+    for (const auto& patch : parent.patches_) {
+        if (!patch.area().intersects(area)) continue;
+        auto& part = patches.emplace_back(cropped(patch, area));
+        part.position = part.position - Point{area.x, area.y};
+    }
+    return std::make_shared<Texture>(std::move(patches), Point{area.width, area.height}, parent.scale_ * scale);
+}
+
+const std::vector<Texture::Patch>& Texture::meshedPatches() const {
+    if (patches_.size() < 2) return patches_;
+    if (!meshedPatches_.empty()) return meshedPatches_;
+
+    std::set<double> columns;
+    std::set<double> rows;
+    for (const auto& patch : patches_) {
+        columns.insert({patch.area().left(), patch.area().right()});
+        rows.insert({patch.area().top(), patch.area().bottom()});
+    }
+    for (const auto& patch : patches_) {
+        const Rectangle area = patch.area();
+        for (auto top = rows.find(area.top()); *top < area.bottom(); ++top) {
+            for (auto left = columns.find(area.left()); *left < area.right(); ++left) {
+                meshedPatches_.push_back(
+                    cropped(patch, Rectangle::fromEdges(*left, *top, *std::next(left), *std::next(top))));
+            }
+        }
+    }
+    return meshedPatches_;
 }
 
 std::size_t Texture::totalBytes() {

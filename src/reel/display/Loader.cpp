@@ -63,8 +63,9 @@ void Loader::onEndOfArchive() {
         if (const auto executor = pending.lock()) executor->shutdownNow();
     });
 
-    if (const auto* group = mold_->bestTextureGroupForScaleFactor(static_cast<int>(scaleFactor_))) {
-        for (const auto& atlas : group->atlases) {
+    group_ = mold_->bestTextureGroupForScaleFactor(static_cast<int>(scaleFactor_));
+    if (group_) {
+        for (const auto& atlas : group_->atlases) {
             auto bytes = takeAtlasBytes(atlas);
             if (mold_->textureFormat == "atf") {
                 baseTextureLoaded(atlas,
@@ -99,19 +100,38 @@ void Loader::decodeAtlas(const AtlasMold& atlas, std::string png, const std::sha
 }
 
 void Loader::baseTextureLoaded(const AtlasMold& atlas, const Texture& base) {
-    validateRegions(atlas, base.region().width, base.region().height);
-    auto& factory = owner_->creatorFactory();
-    factory.consumingAtlasMold(atlas);
+    validateRegions(atlas, base.pixelSize().x, base.pixelSize().y);
+    sheets_[atlas.file] = base.patches().front();
+    owner_->creatorFactory().consumingAtlasMold(atlas);
     const double scale = atlas.scaleFactor();
     for (const auto& image : atlas.textures) {
         const auto& [x, y, width, height] = image.bounds;
-        auto texture = Texture::fromTexture(base, {x / scale, y / scale, width / scale, height / scale});
-        const platform::Point origin{image.origin.x / scale, image.origin.y / scale};
-        creators_[image.symbol] = factory.createImageCreator(image, std::move(texture), origin, image.symbol);
+        addImage(image, Texture::fromTexture(base, {x / scale, y / scale, width / scale, height / scale}));
     }
 }
 
+void Loader::addPatchwork(const PatchworkMold& patchwork) {
+    std::vector<Texture::Patch> patches;
+    for (const auto& [atlas, region, position] : patchwork.patches) {
+        const auto* whole = atlas < group_->atlases.size() ? &sheets_.at(group_->atlases[atlas].file) : nullptr;
+        if (!whole || region.isEmpty() || whole->region.intersection(region) != region)
+            throw std::runtime_error(fmt::format("A patch of image '{}' lies in no atlas", patchwork.image.symbol));
+        patches.push_back({whole->sheet, region, position});
+    }
+    const platform::Point size{patchwork.image.bounds.width, patchwork.image.bounds.height};
+    addImage(patchwork.image, std::make_shared<Texture>(std::move(patches), size, patchwork.scaleFactor));
+}
+
+void Loader::addImage(const AtlasTextureMold& image, platform::TexturePtr texture) {
+    const platform::Point origin = image.origin * (1 / texture->scale());
+    creators_[image.symbol] =
+        owner_->creatorFactory().createImageCreator(image, std::move(texture), origin, image.symbol);
+}
+
 void Loader::finish() {
+    if (group_) {
+        for (const auto& patchwork : group_->patchworks) addPatchwork(patchwork);
+    }
     for (auto& movie : mold_->movies) {
         movie.fillLabels();
         const auto mold = std::make_shared<const MovieMold>(std::move(movie));

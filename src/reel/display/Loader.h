@@ -34,6 +34,8 @@ private:
     std::string takeAtlasBytes(const AtlasMold& atlas);
     void decodeAtlas(const AtlasMold& atlas, std::string png, const std::shared_ptr<Executor>& decoder);
     void baseTextureLoaded(const AtlasMold& atlas, const platform::Texture& base);
+    void addPatchwork(const PatchworkMold& patchwork);
+    void addImage(const AtlasTextureMold& image, platform::TexturePtr texture);
     void finish();
 
     std::shared_ptr<LibraryLoader> owner_;
@@ -42,7 +44,9 @@ private:
     FutureTaskPtr future_;
     bool isVersionChecked_ = false;
     std::optional<LibraryMold> mold_;
-    std::map<std::string, std::string> atlasBytes_;  ///< by entry name
+    const TextureGroupMold* group_ = nullptr;
+    std::map<std::string, std::string> atlasBytes_;           ///< by entry name
+    std::map<std::string, platform::Texture::Patch> sheets_;  ///< the whole of each atlas, by entry name
     LibraryImpl::Creators creators_;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "reel/mold/AtlasMold.h"
+#include "reel/mold/PatchworkMold.h"
 
 namespace reel {
 
@@ -10,6 +11,7 @@ namespace reel {
 struct TextureGroupMold {
     int scaleFactor = 1;
     std::vector<AtlasMold> atlases;
+    std::vector<PatchworkMold> patchworks;  ///< optional in a description
 
     static TextureGroupMold fromJSON(const nlohmann::json& object);
     nlohmann::json toJSON() const;

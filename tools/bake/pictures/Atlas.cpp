@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bake/base/Parallel.h"
+#include "bake/pictures/BorderedPixels.h"
 #include "bake/pictures/Packer.h"
 #include "bake/pictures/PictureCache.h"
 #include "bake/pictures/Rasterizer.h"
@@ -14,35 +15,34 @@ using platform::Bitmap;
 
 namespace {
 
-/// Keeps filtering from mixing neighbours.
-constexpr int BORDER = 1;
+constexpr int BORDER = Cutout::BORDER;
 /// The most that OpenGL ES 3 promises.
 constexpr int PAGE_SIDE = Picture::MAX_SIDE + 2 * BORDER;
 constexpr int PAGE_WIDTH_STEP = 128;
 
-using Pictures = std::vector<const Picture*>;
+using Cutouts = std::vector<Cutout>;
 
 struct Layout {
     struct Entry {
-        const Picture* picture;
+        Cutout cutout;
         int x, y;
     };
 
     std::vector<Entry> entries;
-    Pictures leftOver;
+    Cutouts leftOver;
     int width = 0;
     int height = 0;
 };
 
-Layout layOut(const Pictures& pictures, int pageWidth) {
+Layout layOut(const Cutouts& cutouts, int pageWidth) {
     Layout layout;
     Packer packer(pageWidth, PAGE_SIDE);
-    for (const auto* picture : pictures) {
-        const auto area = packer.place(picture->rendered.width + 2 * BORDER, picture->rendered.height + 2 * BORDER);
+    for (const auto& cutout : cutouts) {
+        const auto area = packer.place(cutout.width + 2 * BORDER, cutout.height + 2 * BORDER);
         if (area) {
-            layout.entries.push_back({picture, area->x + BORDER, area->y + BORDER});
+            layout.entries.push_back({cutout, area->x + BORDER, area->y + BORDER});
         } else {
-            layout.leftOver.push_back(picture);
+            layout.leftOver.push_back(cutout);
         }
     }
     layout.width = packer.width();
@@ -50,63 +50,67 @@ Layout layOut(const Pictures& pictures, int pageWidth) {
     return layout;
 }
 
-/// A full page, or the smallest that takes all the pictures.
-Layout nextPage(const Pictures& pictures) {
-    auto best = layOut(pictures, PAGE_SIDE);
+/// A full page, or the smallest that takes all the cutouts.
+Layout nextPage(const Cutouts& cutouts) {
+    auto best = layOut(cutouts, PAGE_SIDE);
     for (int width = PAGE_SIDE - PAGE_WIDTH_STEP; width > 0 && best.leftOver.empty(); width -= PAGE_WIDTH_STEP) {
-        auto narrower = layOut(pictures, width);
+        auto narrower = layOut(cutouts, width);
         if (!narrower.leftOver.empty()) break;
         if (narrower.width * narrower.height < best.width * best.height) best = std::move(narrower);
     }
     return best;
 }
 
-/// A framed picture repeats its rim into the border, so that tiles and stretched bars keep hard edges.
-void paste(const Bitmap& picture, const Layout::Entry& entry, Bitmap& page) {
-    constexpr int PIXEL = Bitmap::BYTES_PER_PIXEL;
-    const int rim = entry.picture->frame ? BORDER : 0;
-    for (int y = -rim; y < picture.height + rim; ++y) {
-        const auto* from = &picture.pixels[std::clamp(y, 0, picture.height - 1) * picture.width * PIXEL];
-        auto* to = &page.pixels[((entry.y + y) * page.width + entry.x) * PIXEL];
-        std::memcpy(to, from, picture.width * PIXEL);
-        if (rim == 0) continue;
-        std::memcpy(to - PIXEL, from, PIXEL);
-        std::memcpy(to + picture.width * PIXEL, from + (picture.width - 1) * PIXEL, PIXEL);
+void paste(const BorderedPixels& pixels, const Layout::Entry& entry, Bitmap& page) {
+    const Cutout& cutout = entry.cutout;
+    for (int y = -BORDER; y < cutout.height + BORDER; ++y) {
+        const auto row = pixels.row(cutout, y);
+        const int first = (entry.y + y) * page.width + entry.x - BORDER;
+        std::memcpy(&page.pixels[first * Bitmap::BYTES_PER_PIXEL], row.data(), row.size());
     }
 }
 
 Picture::Rendered compose(const Layout& layout, PictureCache& cache) {
     std::string recipe = "page";
-    for (const auto& [picture, x, y] : layout.entries) {
-        recipe += fmt::format(" {} {} {} {}", picture->rendered.pixelDigest, picture->frame.has_value(), x, y);
+    std::map<std::string, std::vector<Layout::Entry>> byPicture;
+    for (const auto& entry : layout.entries) {
+        const Picture& picture = *entry.cutout.picture;
+        recipe += fmt::format(" {} {} {} {}", entry.cutout.name(), picture.frame.has_value(), entry.x, entry.y);
+        byPicture[picture.rendered.key].push_back(entry);
     }
     return cache.obtain(recipe, [&] {
         Raster page{.bitmap = Bitmap(layout.width, layout.height)};
-        for (const auto& entry : layout.entries) {
-            paste(Bitmap::fromPng(cache.png(entry.picture->rendered)), entry, page.bitmap);
+        for (const auto& [key, entries] : byPicture) {
+            const BorderedPixels pixels(*entries.front().cutout.picture, cache);
+            for (const auto& entry : entries) paste(pixels, entry, page.bitmap);
         }
         return page;
     });
 }
 
+Cutouts wholeOf(const std::vector<PicturePtr>& pictures) {
+    Cutouts cutouts;
+    for (const auto& picture : pictures) {
+        if (!picture->isEmpty()) cutouts.push_back(Cutout::whole(*picture));
+    }
+    return cutouts;
+}
+
 }  // namespace
 
-Atlas::Atlas(const std::vector<PicturePtr>& pictures, PictureCache& cache) {
-    Pictures waiting;
-    for (const auto& picture : pictures) {
-        if (!picture->isEmpty() && places_.try_emplace(picture->rendered.pixelDigest).second) {
-            waiting.push_back(picture.get());
-        }
-    }
-    std::ranges::sort(waiting, std::greater(), [](const Picture* picture) {
-        return std::tie(picture->rendered.height, picture->rendered.width, picture->rendered.pixelDigest);
+Atlas::Atlas(const std::vector<PicturePtr>& pictures, PictureCache& cache) : Atlas(wholeOf(pictures), cache) {}
+
+Atlas::Atlas(std::vector<Cutout> waiting, PictureCache& cache) {
+    std::erase_if(waiting, [&](const Cutout& cutout) { return !places_.try_emplace(cutout.name()).second; });
+    std::ranges::sort(waiting, std::greater(), [](const Cutout& cutout) {
+        return std::tie(cutout.height, cutout.width, cutout.picture->rendered.pixelDigest, cutout.x, cutout.y);
     });
 
     std::vector<Layout> layouts;
     while (!waiting.empty()) {
         auto layout = nextPage(waiting);
-        for (const auto& [picture, x, y] : layout.entries) {
-            places_[picture->rendered.pixelDigest] = {static_cast<int>(layouts.size()), x, y};
+        for (const auto& [cutout, x, y] : layout.entries) {
+            places_[cutout.name()] = {static_cast<int>(layouts.size()), x, y};
         }
         waiting = std::move(layout.leftOver);
         layouts.push_back(std::move(layout));

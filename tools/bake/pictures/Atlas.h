@@ -4,27 +4,30 @@
 #include <string>
 #include <vector>
 
-#include "bake/pictures/Picture.h"
+#include "bake/pictures/Cutout.h"
 
 namespace bake {
 
 class PictureCache;
 
-/// Rendered pictures of one scale, packed onto as few and as small pages as it finds. Twins share their place.
+/// Pictures of one scale, or parts of them, packed onto as few and as small pages as it finds. Twins share their place.
 class Atlas {
 public:
-    /// The top left corner of a picture.
+    /// The top left corner of a cutout.
     struct Place {
         int page = 0;
         int x = 0;
         int y = 0;
     };
 
+    Atlas(std::vector<Cutout> waiting, PictureCache& cache);
+    /// Of whole pictures.
     Atlas(const std::vector<PicturePtr>& pictures, PictureCache& cache);
 
     /// Each is a picture in the cache.
     const std::vector<Picture::Rendered>& pages() const { return pages_; }
-    const Place& placeOf(const Picture& picture) const { return places_.at(picture.rendered.pixelDigest); }
+    const Place& placeOf(const Cutout& cutout) const { return places_.at(cutout.name()); }
+    const Place& placeOf(const Picture& picture) const { return placeOf(Cutout::whole(picture)); }
     /// The memory that the pages take as textures.
     std::size_t decodedBytes() const;
 

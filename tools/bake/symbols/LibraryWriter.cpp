@@ -5,6 +5,7 @@
 
 #include "bake/pictures/Atlas.h"
 #include "bake/pictures/PictureCache.h"
+#include "bake/pictures/Quilt.h"
 #include "bake/symbols/MotionScript.h"
 #include "bake/symbols/Timeline.h"
 #include "reel/archive/LibraryArchive.h"
@@ -28,6 +29,24 @@ Point cornerOf(const platform::Rectangle& area) {
 std::string usualPivotOf(const Piece& piece) {
     using enum Piece::Kind;
     return piece.kind == Picture || piece.kind == Button ? "center" : piece.kind == Box ? "top-left" : "origin";
+}
+
+std::vector<reel::PatchworkMold::Patch> patchesOf(const std::vector<Quilt::Patch>& patches, const Atlas& atlas,
+                                                  std::size_t firstPage) {
+    std::vector<reel::PatchworkMold::Patch> molds;
+    for (const auto& [cutout, region, position] : patches) {
+        const auto [page, x, y] = atlas.placeOf(cutout);
+        molds.push_back({firstPage + page, region.translated(x, y), position});
+    }
+    return molds;
+}
+
+/// The patch that covers the whole image, if there is one.
+const reel::PatchworkMold::Patch* onlyPatchOf(const reel::PatchworkMold& mold) {
+    if (mold.patches.size() != 1) return nullptr;
+    const auto& patch = mold.patches.front();
+    const auto& whole = mold.image.bounds;
+    return patch.region.width == whole.width && patch.region.height == whole.height ? &patch : nullptr;
 }
 
 }  // namespace
@@ -154,20 +173,15 @@ LayerMold LibraryWriter::layerOf(const Piece& piece, Point origin) {
 }
 
 void LibraryWriter::packAtlas(int scale, PictureCache& cache) {
-    // All boxes are cut from one clear picture.
-    const auto clear = std::make_shared<Picture>();
     std::vector<PicturePtr> pictures;
     for (const auto& [id, image] : images_) {
-        if (image.scale != scale) continue;
-        pictures.push_back(image.picture ? image.picture : clear);
-        if (image.picture) continue;
-        clear->frame = unite(clear->frame.value_or(platform::Rectangle()), {0, 0, image.size.x, image.size.y});
+        if (image.scale == scale && image.picture) pictures.push_back(image.picture);
     }
-    if (clear->frame) cache.render({clear}, problems_);
-
-    const Atlas atlas(pictures, cache);
+    const Quilt quilt(pictures, cache);
+    const Atlas atlas(quilt.cutouts(), cache);
     decodedBytes_ += atlas.decodedBytes();
-    auto& molds = library_.textureGroups.front().atlases;
+    auto& group = library_.textureGroups.front();
+    auto& molds = group.atlases;
     const auto firstPage = molds.size();
     for (const auto& page : atlas.pages()) {
         molds.push_back({fmt::format("atlas{}{}.png", molds.size(), reel::AtlasMold::scaleFactorSuffix(scale))});
@@ -176,10 +190,13 @@ void LibraryWriter::packAtlas(int scale, PictureCache& cache) {
     }
     for (const auto& [id, image] : images_) {
         if (image.scale != scale) continue;
-        const auto [page, x, y] = atlas.placeOf(image.picture ? *image.picture : *clear);
-        const Point corner(x, y);
-        molds[firstPage + page].textures.push_back(
-            {id, {corner.x, corner.y, image.size.x, image.size.y}, {image.origin.x, image.origin.y}});
+        reel::PatchworkMold mold{{id, {0, 0, image.size.x, image.size.y}, image.origin}, scale};
+        if (image.picture) mold.patches = patchesOf(quilt.patchesOf(*image.picture), atlas, firstPage);
+        if (const auto* whole = onlyPatchOf(mold)) {
+            molds[whole->atlas].textures.push_back({id, whole->region, image.origin});
+        } else {
+            group.patchworks.push_back(std::move(mold));
+        }
     }
 }
 

@@ -1,0 +1,88 @@
+#include "bake/pictures/Quilt.h"
+
+#include <unordered_set>
+
+#include "bake/base/Parallel.h"
+
+namespace bake {
+
+using Block = CellGrid::Block;
+using Cell = CellGrid::Cell;
+using platform::Point;
+using platform::Rectangle;
+
+namespace {
+
+/// What one more patch to load and draw must save to be worth it, in pixels.
+constexpr int PRICE_OF_A_PATCH = 100;
+/// A picture that would not save this many pixels stays in one piece.
+constexpr int LEAST_SAVING = 2000;
+
+Rectangle areaOf(const Cutout& cutout) {
+    return Rectangle::fromEdges(cutout.x, cutout.y, cutout.x + cutout.width, cutout.y + cutout.height);
+}
+
+}  // namespace
+
+Quilt::Quilt(const std::vector<PicturePtr>& pictures, const PictureCache& cache) {
+    std::vector<const Picture*> different;
+    for (const auto& picture : pictures) {
+        if (patches_.try_emplace(picture->rendered.pixelDigest).second) different.push_back(picture.get());
+    }
+    grids_.resize(different.size());
+    inParallel(grids_.size(), [&](std::size_t i) { grids_[i] = CellGrid(*different[i], cache); });
+    for (const auto& grid : grids_) add(grid);
+}
+
+void Quilt::add(const CellGrid& grid) {
+    const Cutout whole = grid.cutoutOf(grid.whole());
+    const auto missing = missingBlocks(grid);
+    int saving = whole.storedPixels();
+    for (const auto& block : missing) saving -= grid.cutoutOf(block).storedPixels() + PRICE_OF_A_PATCH;
+
+    auto& patches = patches_.at(grid.picture().rendered.pixelDigest);
+    if (saving < LEAST_SAVING) {
+        keep(grid, grid.whole());
+        patches = {{whole, areaOf(whole)}};
+    } else {
+        for (const auto& block : missing) keep(grid, block);
+        patches = assemble(grid);
+    }
+}
+
+/// Those that hold the first of each kind of cell that is not in stock.
+std::vector<Block> Quilt::missingBlocks(const CellGrid& grid) const {
+    std::unordered_set seen{CellGrid::CLEAR};
+    std::vector<bool> isNew;
+    for (const Cell cell : grid.whole().cells()) {
+        isNew.push_back(!stock_.contains(grid.at(cell)) && seen.insert(grid.at(cell)).second);
+    }
+    return grid.cover([&](Cell, Cell cell) -> bool { return isNew[grid.indexOf(cell)]; });
+}
+
+void Quilt::keep(const CellGrid& grid, const Block& block) {
+    cutouts_.push_back(grid.cutoutOf(block));
+    for (const Cell cell : block.cells()) stock_.try_emplace(grid.at(cell), Stock{&grid, block, cell});
+}
+
+/// A patch grows for as long as the picture goes on like the block in which its first cell is kept.
+std::vector<Quilt::Patch> Quilt::assemble(const CellGrid& grid) const {
+    const auto goesOnAlike = [&](Cell first, Cell cell) {
+        if (grid.at(first) == CellGrid::CLEAR) return false;
+        const Stock& stock = stock_.at(grid.at(first));
+        const Cell twin{stock.cell.column + cell.column - first.column, stock.cell.row + cell.row - first.row};
+        return stock.block.holds(twin) && stock.grid->at(twin) == grid.at(cell);
+    };
+
+    std::vector<Patch> patches;
+    for (const auto& block : grid.cover(goesOnAlike)) {
+        const Stock& stock = stock_.at(grid.at(block.first));
+        const Cutout kept = stock.grid->cutoutOf(stock.block);
+        const Cutout from = stock.grid->cutoutOf({stock.cell, block.columns, block.rows});
+        const Cutout to = grid.cutoutOf(block);
+        patches.push_back({kept, areaOf(from).translated(-kept.x, -kept.y), Point(to.x, to.y)});
+    }
+    return patches;
+}
+
+}  // namespace bake
