@@ -3,6 +3,7 @@
 
 #include "ui/UIController.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "app/Vars.h"
@@ -170,7 +171,9 @@ void UIController::doHideWindowComplete(UIWindow& window) {
 }
 
 void UIController::updateLocker() {
-    Sprite& holder = stack.empty() ? *uiContainer : *stack.back();
+    // A window that was stacked twice has gone with its upper entry, and would take the locker off the screen.
+    const auto top = std::ranges::find_if(stack | std::views::reverse, &UIWindow::isOnScreen);
+    Sprite& holder = top == stack.rend() ? *uiContainer : **top;
     if (sprLocker) holder.addChildAt(sprLocker, 0);
 }
 

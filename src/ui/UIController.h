@@ -17,7 +17,7 @@ class Sprite;
 
 namespace korvath {
 
-struct Achievement;
+class Achievement;
 class UIAchievements;
 class UIAlertAbstract;
 class UICredits;

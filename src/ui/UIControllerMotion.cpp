@@ -6,6 +6,7 @@
 #include "platform/animation/Juggler.h"
 #include "platform/display/Sprite.h"
 #include "platform/system/Random.h"
+#include "ui/Controls.h"
 #include "ui/UIController.h"
 
 namespace korvath {
@@ -27,8 +28,7 @@ Point beyond(Direction edge) {
 
 /// Replaces the slide under way, together with what was to follow it.
 void slide(DisplayObject& object, Point to, double alpha, double seconds, UIController::Callback onComplete) {
-    UIController::juggler->removeTweens(&object);
-    auto& tween = UIController::juggler->tween(&object, seconds, Ease::In).moveTo(to.x, to.y).alpha(alpha);
+    auto& tween = restartTween(object, seconds, Ease::In).moveTo(to.x, to.y).alpha(alpha);
     if (onComplete) tween.onComplete(object, std::move(onComplete));
 }
 
@@ -42,8 +42,7 @@ void UIController::tweenKids(Sprite& container, const PopIn& popIn) {
         kid->setRotation(popIn.initRotation * Random::next());
         const double seconds = aTenthAndUpTo(popIn.timeVar);
         const double delay = aTenthAndUpTo(popIn.delayVar);
-        juggler->removeTweens(kid.get());
-        juggler->tween(kid, seconds, Ease::OutBack).delay(delay).scale(1).alpha(1).rotation(0);
+        restartTween(*kid, seconds, Ease::OutBack).delay(delay).scale(1).alpha(1).rotation(0);
     }
 }
 

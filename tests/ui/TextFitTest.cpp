@@ -32,7 +32,7 @@ void expectShownTextsFit(const GameHarness& game, const std::string& window) {
 TEST_F(TextFitTest, EveryTextFitsTheBoxThatTheArtGivesIt) {
     const auto& hud = *UIController::inGame;
     expectFits(hud, "ui_ingm_txt_time_sec", "888");
-    expectFits(hud, "ui_ingm_txt_score", "8 888 888 888");
+    expectFits(hud, "ui_ingm_txt_score", "888 888 888 888");
     for (const auto& tip : Config::TUTORIALS) expectFits(hud, "i_txt_ingm_tips_message", tip.message);
 
     for (int mission = 1; mission <= Config::LEVELS_COUNT; ++mission) {

@@ -39,6 +39,16 @@ TEST_F(WindowManagerTest, AWindowShownWhileItLeavesStays) {
     EXPECT_EQ(stack(), Names{HUB});
 }
 
+TEST_F(WindowManagerTest, AWindowStackedTwiceLeavesTheOneBeneathItShieldingTheRest) {
+    UIController::showWindow(UIController::missionStart);
+    UIController::showNoInternetAlert();
+    UIController::showNoInternetAlert();
+    tap({"ui_al_btn_ok"});
+
+    EXPECT_FALSE(game.isShowing("ui_alert_ok_cancel"));
+    EXPECT_TRUE(game.isShowing(BRIEFING + "/mc_black_texture_under_window"));
+}
+
 TEST_F(WindowManagerTest, AnAlertShieldsWhatIsBelowAndAnswersOnceAfterItHasLeft) {
     std::vector<Names> stacksAtYes;
     int noes = 0;

@@ -36,6 +36,7 @@ UIAchievementPop::UIAchievementPop(const Achievement& achievement) {
     UIController::juggler->tween(this, hideTime, Ease::InBack)
         .delay(hideTime + stillTime)
         .x(DEPARTURE_X)
+        .alpha(0)
         .onComplete(this, [this] { dispose(); });
 }
 

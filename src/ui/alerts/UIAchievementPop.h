@@ -4,7 +4,7 @@
 
 namespace korvath {
 
-struct Achievement;
+class Achievement;
 
 /// The strip that announces an achievement: it slides in at the left edge, rests, slides out and disposes of itself.
 class UIAchievementPop final : public platform::Sprite {

@@ -8,7 +8,10 @@ namespace korvath {
 void UIAlertAbstract::init() {
     tfHeader = requireText(*this, "ui_al_header_txt_");
     tfMessage = requireText(*this, "ui_al_message_txt_");
-    connectAllButtons(*this, this, [this](const std::string& button) { onButton(button); });
+    btnOk = getChildByName<platform::Button>("ui_al_btn_ok");
+    btnCancel = getChildByName<platform::Button>("ui_al_btn_cancel");
+    addEventListener(this, platform::Event::TRIGGERED,
+                     [this](platform::Event& event) { onButton(event.targetAs<platform::Button>()); });
     UIWindow::init();
 }
 
@@ -19,9 +22,9 @@ void UIAlertAbstract::setUp(std::string_view message, std::string_view header, C
     cbCancel = std::move(onCancel);
 }
 
-void UIAlertAbstract::onButton(const std::string& button) {
+void UIAlertAbstract::onButton(const platform::Button* button) {
     // A copy, since the answer may set this very alert up anew.
-    const Callback answer = button == "ui_al_btn_ok" ? cbOk : button == "ui_al_btn_cancel" ? cbCancel : nullptr;
+    const Callback answer = button == btnOk.get() ? cbOk : button == btnCancel.get() ? cbCancel : nullptr;
     UIController::hideTopWindow();
     if (answer) answer();
 }

@@ -14,12 +14,14 @@ public:
     void setUp(std::string_view message, std::string_view header = "", Callback onOk = {}, Callback onCancel = {});
 
 private:
-    void onButton(const std::string& button);
+    void onButton(const platform::Button* button);
 
     Callback cbOk;
     Callback cbCancel;
     TextFieldPtr tfHeader;
     TextFieldPtr tfMessage;
+    ButtonPtr btnOk;  ///< either button is null in an alert that lacks it
+    ButtonPtr btnCancel;
 };
 
 // The four alerts differ in their art alone.

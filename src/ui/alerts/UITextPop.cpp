@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/animation/Juggler.h"
+#include "platform/display/BlurFilter.h"
 #include "ui/UIController.h"
 #include "utils/Locale.h"
 #include "vq/math/VQMath.h"
@@ -21,6 +22,8 @@ constexpr std::string_view GOOD_MESSAGES[] = {"GOOD_MSG_WOW",  "GOOD_MSG_YEAH", 
 
 constexpr double MAX_TILT = std::numbers::pi / 8;
 constexpr double SPRING_TIME = 0.4;  ///< s
+constexpr std::uint32_t HALO_COLOR = 0xFFF0E0;
+constexpr double HALO_DENSITY = 5;
 
 std::string_view anyOf(std::span<const std::string_view> ids) {
     return ids[VQMath::randomInt(0, static_cast<double>(ids.size()))];
@@ -30,6 +33,13 @@ std::string textOf(std::string_view message) {
     if (message == UITextPop::BADMESSAGE) message = anyOf(BAD_MESSAGES);
     if (message == UITextPop::GOODMESSAGE) message = anyOf(GOOD_MESSAGES);
     return Locale::translate(message, true);
+}
+
+/// Whether a word of this colour would be lost in the scenery, which is dark and often red.
+bool isDark(std::uint32_t color) {
+    constexpr double MID_GREY = 128;
+    const double luma = 0.3 * (color >> 16 & 0xFF) + 0.59 * (color >> 8 & 0xFF) + 0.11 * (color & 0xFF);
+    return luma < MID_GREY;
 }
 
 Point flightOf(Direction direction) {
@@ -53,6 +63,7 @@ UITextPop::UITextPop(std::string_view message, Direction direction, std::uint32_
     text_->setHAlign(HAlign::Left);
     text_->setAutoSize(AutoSize::Horizontal);
     text_->alignPivot();
+    if (isDark(color)) text_->setFilter(BlurFilter::createGlow(HALO_COLOR, HALO_DENSITY, 1, 1));
     springUp();
 }
 

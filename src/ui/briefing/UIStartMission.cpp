@@ -24,25 +24,24 @@ void showInHeroRoom(const std::string& charName) {
     UIController::showWindow(UIController::heroRoom);
 }
 
-}  // namespace
-
-void UIStartMission::Card::show(const std::string& charName) const {
-    showOnlyNamed(*portraits, charName);
-    name->setText(Locale::translate("CHAR_" + charName));
-    level->setText(std::to_string(Vars::player->getCharProps(charName)->level()));
+void updatePortrait(const platform::Sprite& container, platform::TextField& name, const std::string& charName) {
+    showOnlyNamed(container, charName);
+    name.setText(Locale::translate("CHAR_" + charName));
 }
+
+}  // namespace
 
 void UIStartMission::init() {
     tfMissionNumber = requireText(*this, "ui_sm_txt_missionnumber");
     tfMissionName = requireText(*this, "ui_sm_txt_missionname");
     tfMissionDesc = requireText(*this, "ui_sm_txt_missiondesc");
     contLevel = requireControl(*this, "ui_sm_level_name");
-    hero_ = {.portraits = requireControl(*this, "ui_sm_hero"),
-             .name = requireText(*this, "ui_sm_txt_heroname"),
-             .level = requireText(*this, "ui_sm_hero_txt_level")};
-    partner_ = {.portraits = requireControl(*this, "ui_sm_partners"),
-                .name = requireText(*this, "ui_sm_txt_partnername"),
-                .level = requireText(*this, "ui_sm_comp_txt_level")};
+    contHero = requireControl(*this, "ui_sm_hero");
+    contPart = requireControl(*this, "ui_sm_partners");
+    tfHeroName = requireText(*this, "ui_sm_txt_heroname");
+    tfPartnerName = requireText(*this, "ui_sm_txt_partnername");
+    tfLevelHero = requireText(*this, "ui_sm_hero_txt_level");
+    tfLevelComp = requireText(*this, "ui_sm_comp_txt_level");
     connectButtons();
 }
 
@@ -71,14 +70,20 @@ void UIStartMission::hide() {
 
 void UIStartMission::update() {
     const Player& player = *Vars::player;
-    hero_.show(player.selectedHeroName);
-    partner_.show(player.selectedCompanionName);
+    updateAllPortraits();
+    tfLevelHero->setText(std::to_string(player.currentHero()->level()));
+    tfLevelComp->setText(std::to_string(player.currentCompanion()->level()));
 
     const int mission = player.levelSelected;
     showOnlyNamed(*contLevel, std::to_string(player.chapterSelected()));
     tfMissionNumber->setText(fmt::format("{} {}", Locale::translate("MISSION"), mission));
     tfMissionName->setText(Locale::translate(fmt::format("MISSION_NAME_{}", mission)));
     tfMissionDesc->setText(Locale::translate(fmt::format("MISSION_DESC_{}", mission)));
+}
+
+void UIStartMission::updateAllPortraits() {
+    updatePortrait(*contHero, *tfHeroName, Vars::player->selectedHeroName);
+    updatePortrait(*contPart, *tfPartnerName, Vars::player->selectedCompanionName);
 }
 
 void UIStartMission::onStart() {

@@ -13,16 +13,8 @@ public:
     void update() override;
 
 private:
-    /// The hero's or the companion's half of the window.
-    struct Card {
-        void show(const std::string& charName) const;
-
-        platform::SpritePtr portraits;
-        TextFieldPtr name;
-        TextFieldPtr level;
-    };
-
     void connectButtons();
+    void updateAllPortraits();
     void onStart();
     void startMission();
 
@@ -30,8 +22,10 @@ private:
     TextFieldPtr tfMissionName;
     TextFieldPtr tfMissionDesc;
     platform::SpritePtr contLevel;  ///< a title picture for each chapter
-    Card hero_;
-    Card partner_;
+    platform::SpritePtr contHero;   ///< a portrait for each hero
+    platform::SpritePtr contPart;   ///< and for each companion
+    TextFieldPtr tfHeroName, tfPartnerName;
+    TextFieldPtr tfLevelHero, tfLevelComp;
     /// Whether Start first offers to spend free stars. It is left to chance, so as not to nag.
     bool offerUpgrade = true;
 };

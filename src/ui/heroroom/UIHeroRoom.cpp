@@ -56,6 +56,7 @@ void UIHeroRoom::findControls() {
     captionComp = requireControl(*this, "ui_hr_your_partner");
     captionNames = requireControl(*this, "ui_hr_text_name");
     charLevelN = requireControl(*this, "ui_hr_text_level_n");
+    charLevelN->setTouchable(false);
     starStar = requireControl(*this, "ui_hr_star_star");
     starBack = requireControl(*this, "ui_hr_star_glow");
     skillContainer = requireControl(*this, "ui_hr_skills");

@@ -15,20 +15,20 @@ void UIMainMenu::init() {
     connectMenuChoices(*this, this, Stats::EXTERNAL_LINK_COMIC_MAIN);
 
     for (const auto* name : {"par_ui_main_menu1", "par_ui_main_menu2", "par_ui_main_menu3"}) {
-        effects_.push_back(addChild(Config::getParticleSystem(name)));
-        UIController::juggler->add(effects_.back());
+        psEffects.push_back(addChild(Config::getParticleSystem(name)));
+        UIController::juggler->add(psEffects.back());
     }
     UIWindow::init();
 }
 
 void UIMainMenu::show() {
-    for (const auto& effect : effects_) effect->start();
+    for (const auto& effect : psEffects) effect->start();
     UIController::tweenKids(*this);
     UIWindow::show();
 }
 
 void UIMainMenu::hide() {
-    for (const auto& effect : effects_) effect->stop();
+    for (const auto& effect : psEffects) effect->stop();
     UIWindow::hide();
 }
 

@@ -16,7 +16,7 @@ public:
     void hide() override;
 
 private:
-    std::vector<std::shared_ptr<platform::ParticleSystem>> effects_;
+    std::vector<std::shared_ptr<platform::ParticleSystem>> psEffects;
 };
 
 }  // namespace korvath

@@ -95,12 +95,10 @@ void UISelectionMenu::showSubWindow(const std::shared_ptr<UIWindowSub>& window) 
 }
 
 void UISelectionMenu::effectStarAdded() {
-    auto& juggler = *UIController::juggler;
-    juggler.removeTweens(star_.get());
     star_->setScale(1.8);
     star_->setRotation(0);
-    juggler.tween(star_, 0.6, Ease::InOutElastic).scale(1);
-    juggler.tween(star_, 0.8, Ease::OutBack).rotation(2 * pi);
+    restartTween(*star_, 0.6, Ease::InOutElastic).scale(1);
+    UIController::juggler->tween(star_, 0.8, Ease::OutBack).rotation(2 * pi);
     update();
 }
 

@@ -12,14 +12,12 @@ using platform::Ease;
 
 void UISubHelp::show() {
     constexpr double ENTRANCE_TIME = 0.2;  // s
-    auto& juggler = *UIController::juggler;
-    juggler.removeTweens(mc.get());
     mc->setX(Config::STAGE_WIDTH);
-    juggler.tween(mc, ENTRANCE_TIME, Ease::OutBack).x(0);
+    restartTween(*mc, ENTRANCE_TIME, Ease::OutBack).x(0);
 
     const auto& backdrop = mc->getChildAt(0);
     backdrop->setAlpha(0);
-    juggler.tween(backdrop, ENTRANCE_TIME, Ease::In).alpha(1);
+    restartTween(*backdrop, ENTRANCE_TIME, Ease::In).alpha(1);
 
     for (const auto& child : mc->children()) {
         if (nameContains(*child, "_pc")) child->setVisible(Vars::isDesktop());

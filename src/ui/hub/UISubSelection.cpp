@@ -33,14 +33,8 @@ std::string numbered(std::string_view prefix, int number) {
     return fmt::format("{}{}", prefix, number);
 }
 
-/// Replaces the movement under way, which a quick second press would otherwise leave to finish last.
-Tween& move(DisplayObject& object, double seconds, Ease curve) {
-    UIController::juggler->removeTweens(&object);
-    return UIController::juggler->tween(&object, seconds, curve);
-}
-
 void moveChapter(UISubSelectChapterItem& item, Point to, double scale, double alpha) {
-    move(item, VQMath::randomNum(0.1, 0.3), Ease::OutBack)
+    restartTween(item, VQMath::randomNum(0.1, 0.3), Ease::OutBack)
         .delay(CHAPTER_STAGGER * (item.chapterN - 1))
         .moveTo(to.x, to.y)
         .scale(scale)
@@ -104,12 +98,12 @@ void UISubSelection::setState(State next) {
 }
 
 void UISubSelection::showChapters() {
-    move(*missionSelect, PANEL_SLIDE_TIME, Ease::InBack).y(missionSelectHiddenY);
+    restartTween(*missionSelect, PANEL_SLIDE_TIME, Ease::InBack).y(missionSelectHiddenY);
     for (const auto& item : buttons) moveChapter(*item, item->initPt, 1, 1);
 }
 
 void UISubSelection::showMissions() {
-    move(*missionSelect, PANEL_SLIDE_TIME, Ease::OutBack).y(missionSelectY);
+    restartTween(*missionSelect, PANEL_SLIDE_TIME, Ease::OutBack).y(missionSelectY);
     UIController::tweenKids(*missionSelect, {.initAlpha = 0.3,
                                              .initScaleVar = 0.3,
                                              .initRotation = VQMath::randomNum(0, 2 * std::numbers::pi),

@@ -113,8 +113,7 @@ void UICharacterMessage::close() {
         juggler.tween(piece->sprite, CLOSE_TIME, Ease::In).x(piece->homeX + EXIT_DISTANCE).alpha(0);
     }
     for (const auto& button : {charMessageBtn, charMessageDontBtn}) {
-        juggler.removeTweens(button.get());
-        juggler.tween(button, 0.3 * CLOSE_TIME, Ease::Out).alpha(0);
+        restartTween(*button, 0.3 * CLOSE_TIME, Ease::Out).alpha(0);
     }
     juggler.delayCall(this, 0.8 * CLOSE_TIME, [this] { finishClosing(); });
 }

@@ -42,10 +42,9 @@ std::string missionNumberLine() {
 
 /// Brings `piece` to `home` from `fromX` beside it.
 void sweepIn(DisplayObject& piece, Point home, double fromX, double fromAlpha, double delay) {
-    UIController::juggler->removeTweens(&piece);
     piece.setPosition(home.x + fromX, home.y);
     piece.setAlpha(fromAlpha);
-    UIController::juggler->tween(&piece, ENTRANCE_TIME, Ease::OutBack).delay(delay).x(home.x).alpha(1);
+    restartTween(piece, ENTRANCE_TIME, Ease::OutBack).delay(delay).x(home.x).alpha(1);
 }
 
 void sweepOut(DisplayObject& piece, double toY, double seconds) {

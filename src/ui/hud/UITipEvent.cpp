@@ -1,5 +1,7 @@
 #include "ui/hud/UITipEvent.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/Vars.h"
@@ -17,9 +19,10 @@ platform::DisplayObjectPtr createPicture(std::string_view tipId) {
     const std::string_view device = Vars::isMobile() ? "_mobile" : "_pc";
     for (const auto suffix : {device, std::string_view()}) {
         const auto symbol = fmt::format("{}{}{}", Config::TUTORIAL_PIC_PREFIX, tipId, suffix);
-        const bool isFound = Vars::library->hasSymbol(symbol);
-        platform::Console::log(fmt::format("SET TUTOR PIC {} {}", symbol, isFound));
-        if (isFound) return Vars::library->createDisplayObject(symbol);
+        const bool isMovie = std::ranges::count(Vars::library->movieSymbols(), symbol) > 0;
+        const bool isImage = std::ranges::count(Vars::library->imageSymbols(), symbol) > 0;
+        platform::Console::log(fmt::format("SET TUTOR PIC {} {} {}", symbol, isMovie, isImage));
+        if (isMovie || isImage) return Vars::library->createDisplayObject(symbol);
     }
     return nullptr;
 }

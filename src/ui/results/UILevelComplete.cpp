@@ -168,15 +168,18 @@ void UILevelComplete::finishCountUp() {
 
 void UILevelComplete::showTotal() {
     showNumber(*tfScoreTotal, Vars::player->experiencePoints);
+    updateProgressBar();
+}
+
+void UILevelComplete::updateProgressBar() {
     totalProgress->setScaleX(Vars::player->getScaleForProgress());
 }
 
 void UILevelComplete::effectAddStar() {
-    UIController::juggler->removeTweens(star.get());
     star->setAlpha(0.5);
     star->setScale(2.4);
     star->setRotation(std::numbers::pi);
-    UIController::juggler->tween(star, 0.25, Ease::OutBack).alpha(1).rotation(0).scale(1);
+    restartTween(*star, 0.25, Ease::OutBack).alpha(1).rotation(0).scale(1);
     UIController::popMessageOverObject("UI_NEW_STAR", *star, Direction::Up, UIController::STAR_COLOR, 3);
 }
 
@@ -227,8 +230,8 @@ void UILevelComplete::topReceived(const Users& top) {
 /// The best of `top`, with the player among them if this level's score has earned it and the server lacks it.
 Users UILevelComplete::rankedWith(const std::shared_ptr<User>& me, Users top) const {
     const bool isListed = std::ranges::any_of(top, [&](const auto& person) { return person->id == me->id; });
-    const auto firstBeaten =
-        std::ranges::find_if(top, [&](const auto& person) { return static_cast<double>(person->scores) <= scoreLevel; });
+    const auto firstBeaten = std::ranges::find_if(
+        top, [&](const auto& person) { return static_cast<double>(person->scores) <= scoreLevel; });
     if (!isListed && firstBeaten != top.end()) {
         me->scores = static_cast<std::int64_t>(scoreLevel);
         top.insert(firstBeaten, me);

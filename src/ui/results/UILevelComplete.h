@@ -35,6 +35,7 @@ private:
     void animScore(double step);
     void finishCountUp();
     void showTotal();
+    void updateProgressBar();
 
     void showTopListOrTip(bool isLost);
     void chooseTip();
