@@ -4,6 +4,7 @@
 #include "app/Vars.h"
 #include "config/Config.h"
 #include "game/FactoryMonsters.h"
+#include "platform/display/Sprite.h"
 #include "platform/skeleton/Armature.h"
 #include "platform/skeleton/SkeletonFactory.h"
 #include "reel/display/Library.h"
@@ -66,8 +67,12 @@ TEST_F(Art, EveryMissionHasItsPlanesAndEveryChapterItsBackground) {
                     fmt::format("chapter_{}_level_{}_particle_texture", chapter, Config::levelInChapter(mission)));
         for (const char* plane : {"action", "front", "mid", "over"}) {
             const auto id = fmt::format("mc_level_{}_{}", mission, plane);
-            EXPECT_TRUE(Vars::libChapters.at(chapter - 1)->hasSymbol(id)) << id;
+            ASSERT_TRUE(Vars::libChapters.at(chapter - 1)->hasSymbol(id)) << id;
         }
+        // Without a carrier a slave has no speed, and would hang at the edge of the screen for the whole mission.
+        const auto layout =
+            Vars::libChapters.at(chapter - 1)->createDisplayObject(fmt::format("mc_level_{}_action", mission));
+        EXPECT_FALSE(layout->getChildByName("mc_mon_sayrix_slave")) << "mission " << mission;
     }
     for (int chapter = 1; chapter <= Config::CHAPTERS_COUNT; ++chapter) {
         for (int i = 0; i < Config::levelBgGarbagePiecesQuantity; ++i) {
