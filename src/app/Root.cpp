@@ -108,13 +108,18 @@ void Root::queueAssetsLoad() {
     queue_->load({.items = std::move(items),
                   .loadedLogPrefix = " =========== ASSET LOADED ",
                   .onProgress = hasLoadingScreen() ? Preloader::cbLoadProgress : nullptr,
-                  .onLoaded = [this] { boneFactoryInitialize(); },
+                  .onLoaded = [this] { onArtLoaded(); },
                   .onFailed = [](const std::string& message) { throw std::runtime_error(message); }});
+    boneFactoryInitialize();
 }
 
 void Root::boneFactoryInitialize() {
     FactoryMonsters::boneFactory = std::make_shared<platform::SkeletonFactory>();
-    FactoryMonsters::boneFactory->parseData(bakedFiles().at("skeletons.bin"), this, [this] { boneFactoryReady(); });
+    FactoryMonsters::boneFactory->parseData(bakedFiles().at("skeletons.bin"), this, [this] { onArtLoaded(); });
+}
+
+void Root::onArtLoaded() {
+    if (--artLoadsLeft_ == 0) boneFactoryReady();
 }
 
 void Root::boneFactoryReady() {

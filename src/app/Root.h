@@ -14,7 +14,7 @@ namespace korvath {
 class ArchiveQueue;
 class LevelDirector;
 
-/// The top of the game's display, and its start-up: archives, skeletons, sounds, the save, the profile, the
+/// The top of the game's display, and its start-up: archives and skeletons, sounds, the save, the profile, the
 /// windows and the online services, in that order. Each step fills its fields of `Vars`.
 ///
 /// The game cannot run without its start-up archives, so one that fails throws out of the main loop.
@@ -35,6 +35,7 @@ public:
 private:
     void queueAssetsLoad();
     void boneFactoryInitialize();
+    void onArtLoaded();
     void boneFactoryReady();
     void initialize();
     void createProfile();
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<platform::FileQueue> assets_;
     std::shared_ptr<ArchiveQueue> queue_;
     std::shared_ptr<LevelDirector> levels_;
+    int artLoadsLeft_ = 2;  ///< the archives and the skeletons, which are decoded side by side
     bool canUpdateWidth_ = false;
     int calculatedWidth_ = 0;
 };

@@ -1,22 +1,22 @@
 // Launch to the first picture of the main menu, against the least that any start-up would have to do.
 
-#include <fstream>
-#include <sstream>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Measure.h"
+#include "app/BakedFiles.h"
 #include "app/Main.h"
 #include "app/Preloader.h"
 #include "config/Config.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Bitmap.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/system/Console.h"
 #include "platform/system/Engine.h"
 #include "platform/system/Window.h"
 #include "progression/online/DesktopHost.h"
 #include "reel/archive/Zip.h"
+#include "reel/executor/load/ReadUrl.h"
 #include "support/FakeHttp.h"
 #include "support/TemporaryDataHome.h"
 
@@ -50,12 +50,11 @@ const WindowOptions WINDOW{.width = Preloader::WIDTH, .height = Preloader::HEIGH
     const Window window(WINDOW);
     for (const auto& file : std::filesystem::directory_iterator(Window::executableFolder())) {
         if (file.path().extension() != ".zip") continue;
-        std::ostringstream archive;
-        archive << std::ifstream(file.path(), std::ios::binary).rdbuf();
-        for (const auto& [name, bytes] : reel::readZip(archive.view())) {
+        for (const auto& [name, bytes] : reel::readZip(reel::readUrl(file.path().string()))) {
             if (name.ends_with(".png")) Bitmap::fromPng(bytes);
         }
     }
+    for (const auto& page : SkeletonData::read(bakedFiles().at("skeletons.bin")).pages) Bitmap::fromPng(page.png);
     _exit(EXIT_SUCCESS);
 }
 

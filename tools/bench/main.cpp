@@ -1,12 +1,20 @@
 // Measures the whole game without a display, and prints one "name value" line for each figure.
+// "korvath-bench frames" takes only that measurement, which suits a profiler; the others are "startup" and "soak".
 
 #include "Measure.h"
 
-int main() try {
+int main(int argc, char** argv) try {
     using namespace korvath::bench;
-    measureStartUp();  // first: it forks, which is only safe while there are no threads
-    measureFrames();
-    measureSoak();
+    // Start-up comes first: it forks, which is only safe while there are no threads.
+    const std::pair<std::string_view, void (*)()> measurements[] = {
+        {"startup", measureStartUp}, {"frames", measureFrames}, {"soak", measureSoak}};
+    bool hasMeasured = false;
+    for (const auto& [name, measure] : measurements) {
+        if (argc > 1 && name != argv[1]) continue;
+        measure();
+        hasMeasured = true;
+    }
+    if (!hasMeasured) throw std::invalid_argument("Usage: korvath-bench [startup|frames|soak]");
 } catch (const std::exception& error) {
     fmt::print(stderr, "korvath-bench: {}\n", error.what());
     return 1;
