@@ -13,7 +13,7 @@ using vq::VQUtils;
 
 void ArchiveQueue::load(Batch batch) {
     batch_ = std::move(batch);
-    progressTotal_ = 0;
+    queProgressTotal_ = 0;
     loadQueueItem();
 }
 
@@ -23,12 +23,14 @@ void ArchiveQueue::loadQueueItem() {
 
     const auto loader = std::make_shared<reel::LibraryLoader>();
     const auto future = loader->loadURL(Config::EXTERNAL_STORAGE_URL + item.url);
-    loader->urlLoadProgressed.connect(this, [this, weight = item.progressWeight](reel::LoadProgress read) {
-        if (batch_.onProgress) batch_.onProgress(progressTotal_ + read.ratio() * weight);
-    });
+    loader->urlLoadProgressed.connect(this, [this](reel::LoadProgress read) { queueItemProgress(read.ratio()); });
     future->succeeded.connect(
         this, [this](const std::any& value) { queueItemLoaded(reel::LibraryLoader::libraryOf(value)); });
     future->failed.connect(this, [this](const reel::Future::Failure& failure) { queueItemLoadFail(failure.what()); });
+}
+
+void ArchiveQueue::queueItemProgress(double ratio) {
+    if (batch_.onProgress) batch_.onProgress(queProgressTotal_ + ratio * batch_.items.front().progressWeight);
 }
 
 void ArchiveQueue::queueItemLoaded(std::shared_ptr<reel::Library> library) {
@@ -37,7 +39,7 @@ void ArchiveQueue::queueItemLoaded(std::shared_ptr<reel::Library> library) {
     Vars::_log(fmt::format("{} {} QUEUE {} {}", batch_.loadedLogPrefix, item.url, batch_.items.size(),
                            VQUtils::timeStampStr()));
     item.completeHandler(std::move(library));
-    progressTotal_ += item.progressWeight;
+    queProgressTotal_ += item.progressWeight;
 
     if (isLoading()) {
         loadQueueItem();

@@ -37,11 +37,12 @@ public:
 
 private:
     void loadQueueItem();
+    void queueItemProgress(double ratio);
     void queueItemLoaded(std::shared_ptr<reel::Library> library);
     void queueItemLoadFail(std::string_view cause);
 
     Batch batch_;
-    double progressTotal_ = 0;
+    double queProgressTotal_ = 0;
 };
 
 }  // namespace korvath

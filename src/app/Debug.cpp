@@ -8,8 +8,8 @@ namespace korvath {
 
 namespace {
 
-constexpr double PANEL_WIDTH = 800;
-constexpr double PANEL_HEIGHT = 400;
+constexpr double st_width = 800;
+constexpr double st_height = 400;
 constexpr double PANEL_ALPHA = 0.3;
 constexpr double LABELS_X = 50;
 constexpr double THUMBNAIL_WIDTH = 50;
@@ -18,29 +18,29 @@ constexpr double THUMBNAIL_WIDTH = 50;
 
 Debug::Debug() {
     setTouchable(false);
-    emplaceChild<platform::Quad>(PANEL_WIDTH, PANEL_HEIGHT)->setAlpha(PANEL_ALPHA);
-    labels_ = emplaceChild<Sprite>();
-    labels_->setX(LABELS_X);
-    thumbnails_ = emplaceChild<Sprite>();
-    thumbnails_->setX(PANEL_WIDTH / 2 - THUMBNAIL_WIDTH);
-    tracer_ = emplaceChild<Tracer>(PANEL_WIDTH / 2, PANEL_HEIGHT);
-    tracer_->setX(PANEL_WIDTH / 2);
+    emplaceChild<platform::Quad>(st_width, st_height)->setAlpha(PANEL_ALPHA);
+    labelSpr_ = emplaceChild<Sprite>();
+    labelSpr_->setX(LABELS_X);
+    doSpr_ = emplaceChild<Sprite>();
+    doSpr_->setX(st_width / 2 - THUMBNAIL_WIDTH);
+    tracer_ = emplaceChild<Tracer>(st_width / 2, st_height);
+    tracer_->setX(st_width / 2);
 }
 
 void Debug::addDO(platform::DisplayObjectPtr object) {
     const auto thumbnail = std::make_shared<Sprite>();
     thumbnail->addChild(std::move(object));
     if (thumbnail->width() > 0) thumbnail->setScale(THUMBNAIL_WIDTH / thumbnail->width());
-    thumbnail->setY(thumbnails_->height());
-    thumbnails_->addChild(thumbnail);
+    thumbnail->setY(doSpr_->height());
+    doSpr_->addChild(thumbnail);
 }
 
 std::shared_ptr<Label> Debug::showLabel(std::string text, const std::string& labelId) {
-    auto label = labels_->getChildByName<Label>(labelId);
+    auto label = labelSpr_->getChildByName<Label>(labelId);
     if (!label) {
         label = std::make_shared<Label>(labelId);
-        label->setY(labels_->height());
-        labels_->addChild(label);
+        label->setY(labelSpr_->height());
+        labelSpr_->addChild(label);
     }
     label->show(std::move(text));
     comeToFront();

@@ -43,8 +43,8 @@ private:
     void showLine(const std::string& line);
     void comeToFront();
 
-    platform::SpritePtr labels_;
-    platform::SpritePtr thumbnails_;
+    platform::SpritePtr labelSpr_;
+    platform::SpritePtr doSpr_;
     std::shared_ptr<Tracer> tracer_;
 };
 

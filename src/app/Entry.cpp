@@ -9,6 +9,7 @@
 #include "platform/system/Window.h"
 #include "progression/Saver.h"
 #include "sound/SoundManager.h"
+#include "ui/UIController.h"
 
 namespace korvath {
 
@@ -27,7 +28,10 @@ bool Entry::isReady() const {
 }
 
 void Entry::save() const {
-    if (isReady()) Vars::saver->save();
+    if (!isReady()) return;
+    // The results may still be counting a bonus up; leaving them pays the rest.
+    UIController::hideAllUIWindows();
+    Vars::saver->save();
 }
 
 void Entry::startRoot() {

@@ -19,7 +19,7 @@ public:
     const std::shared_ptr<Root>& root() const { return root_; }
     /// Whether start-up has reached the first screen.
     bool isReady() const;
-    /// Writes the profile, once there is one.
+    /// For when the program ends: leaves every window, and writes the profile if there is one yet.
     void save() const;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "app/ArchiveQueue.h"
 #include "app/Debug.h"
+#include "app/Root.h"
 #include "app/Vars.h"
 #include "config/Config.h"
 #include "game/FactoryLevels.h"
@@ -9,7 +10,6 @@
 #include "platform/animation/Juggler.h"
 #include "platform/display/Button.h"
 #include "platform/system/Console.h"
-#include "platform/system/Device.h"
 #include "platform/system/Engine.h"
 #include "progression/Player.h"
 #include "progression/Saver.h"
@@ -22,41 +22,57 @@
 
 namespace korvath {
 
+namespace {
+
+void queHandlerMobileChapterLoaded(std::shared_ptr<reel::Library> loaded) {
+    Vars::libraryChapterMobile = std::move(loaded);
+}
+
+void queHandlerMobileChapterBackLoaded(std::shared_ptr<reel::Library> loaded) {
+    Vars::libraryChapterBackMobile = std::move(loaded);
+}
+
+}  // namespace
+
 LevelDirector::LevelDirector(platform::Sprite& root, ArchiveQueue& queue) : root_(root), queue_(queue) {
-    root.addEventListener(this, Config::EVENT_GAME_START, [this] { startGame(); });
+    root.addEventListener(this, Config::EVENT_GAME_START, [this] { handleStartGame(); });
     root.addEventListener(this, Config::EVENT_GAME_OVER, [this] { handleGameOver(); });
 }
 
+void LevelDirector::handleStartGame() {
+    // While a chapter loads, this is a second finger on the start button.
+    if (!queue_.isLoading()) startGame();
+}
+
 void LevelDirector::startGame() {
-    if (queue_.isLoading()) return;  // A second finger on the start button.
     Vars::_log("Starting game " + vq::VQUtils::timeStampStr());
     killCurrentGame();
-
-    const int chapter = Vars::player->chapterSelected();
-    if (Vars::isMobile() && chapter != loadedChapter_) {
-        loadChapter(chapter);
+    if (Vars::isMobile()) {
+        startGameMobile();
     } else {
         startGameLoaded();
     }
 }
 
-void LevelDirector::loadChapter(int chapter) {
+void LevelDirector::startGameMobile() {
+    const auto& archives = Vars::ChaptersLibraries.at(Vars::player->chapterSelected() - 1);
+    if (&archives == currentChapterDataObject_) return startGameLoaded();
+
     unloadChapter();
     UIController::showAlert(UIController::alertWAIT, "LOADING_LOADING", "LOADING_WAIT_PLEASE");
+    currentChapterDataObject_ = &archives;
 
-    const auto& archives = Vars::ChaptersLibraries.at(chapter - 1);
-    const auto onLoaded = [this, chapter] {
-        loadedChapter_ = chapter;
-        UIController::hideTopWindow();
-        startGameLoaded();
-    };
-    queue_.load(
-        {.items = {{.url = archives.main, .completeHandler = [](auto loaded) { Vars::libraryChapterMobile = loaded; }},
-                   {.url = archives.back,
-                    .completeHandler = [](auto loaded) { Vars::libraryChapterBackMobile = loaded; }}},
-         .loadedLogPrefix = " =========== ASSET CHAPTER LOADED ",
-         .onLoaded = platform::Tie(this).guard(onLoaded),
-         .onFailed = platform::Tie(this).guard([this](const std::string& message) { onChapterFailed(message); })});
+    const platform::Tie tie(this);
+    queue_.load({.items = {{.url = archives.main, .completeHandler = queHandlerMobileChapterLoaded},
+                           {.url = archives.back, .completeHandler = queHandlerMobileChapterBackLoaded}},
+                 .loadedLogPrefix = " =========== ASSET CHAPTER LOADED ",
+                 .onLoaded = tie.guard([this] { onChapterLoaded(); }),
+                 .onFailed = tie.guard([this](const std::string& message) { onChapterFailed(message); })});
+}
+
+void LevelDirector::onChapterLoaded() {
+    UIController::hideTopWindow();
+    startGameLoaded();
 }
 
 void LevelDirector::onChapterFailed(const std::string& message) {
@@ -67,7 +83,7 @@ void LevelDirector::onChapterFailed(const std::string& message) {
 }
 
 void LevelDirector::unloadChapter() {
-    loadedChapter_.reset();
+    currentChapterDataObject_ = nullptr;
     for (auto* slot : {&Vars::libraryChapterMobile, &Vars::libraryChapterBackMobile})
         if (const auto library = std::exchange(*slot, nullptr)) library->dispose();
 }
@@ -98,7 +114,7 @@ void LevelDirector::killCurrentGame() {
     Vars::_log("Killing Game " + vq::VQUtils::timeStampStr());
     Vars::game->removeFromParent(true);
     Vars::game.reset();
-    platform::Device::releaseFreedMemory();
+    Root::forceGC();
     UIController::inGame->removeFromParent();
     UIController::hideAllUIWindows();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/display/Sprite.h"
@@ -9,6 +8,7 @@
 namespace korvath {
 
 class ArchiveQueue;
+struct ChapterArchives;
 
 /// Starts and ends levels for the root, in answer to the two game events that bubble up from the windows.
 /// Nothing else does. On mobile builds it also keeps just one chapter's archives in memory.
@@ -18,8 +18,10 @@ public:
     LevelDirector(platform::Sprite& root, ArchiveQueue& queue);
 
 private:
+    void handleStartGame();
     void startGame();
-    void loadChapter(int chapter);
+    void startGameMobile();
+    void onChapterLoaded();
     void onChapterFailed(const std::string& message);
     void unloadChapter();
     void startGameLoaded();
@@ -30,7 +32,8 @@ private:
 
     platform::Sprite& root_;
     ArchiveQueue& queue_;
-    std::optional<int> loadedChapter_;
+    /// The pair of `Vars::ChaptersLibraries` that is loaded or loading; null if none is.
+    const ChapterArchives* currentChapterDataObject_ = nullptr;
     platform::DisplayObjectPtr debugButton_;
 };
 

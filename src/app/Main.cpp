@@ -17,6 +17,7 @@ Main::Main(platform::Engine& engine, Build build, std::shared_ptr<HostPage> host
     BuildData::isWeb = build == Build::Web;
     ExternalUtils::hostPage = std::move(host);
 
+    engine.setBackgroundColor(Preloader::BACKGROUND_COLOR);
     fitViewport();
     engine.addEventListener(this, platform::Event::RESIZE, [this] { fitViewport(); });
 
@@ -31,6 +32,12 @@ platform::Rectangle Main::letterbox(platform::Point screen) {
     const double left = std::floor(std::max(screen.x - Config::STAGE_WIDTH * scale, 0.0) / 2);
     const double top = std::floor(std::max(screen.y - Config::STAGE_HEIGHT * scale, 0.0) / 2);
     return {left, top, screen.x - 2 * left, screen.y - 2 * top};
+}
+
+void Main::cb_assets_loaded() {
+    constexpr std::uint32_t LETTERBOX_COLOR = 0x000000;
+    engine.setBackgroundColor(LETTERBOX_COLOR);
+    Entry::cb_assets_loaded();
 }
 
 void Main::fitViewport() {

@@ -21,6 +21,7 @@ public:
     static platform::Rectangle letterbox(platform::Point screen);
 
 private:
+    void cb_assets_loaded() override;
     void fitViewport();
 };
 

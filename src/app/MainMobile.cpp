@@ -27,6 +27,10 @@ constexpr platform::Point SQUEEZED_SCREEN{1024, 552};
     throw std::runtime_error("The game's data could not be delivered. " + cause);
 }
 
+void netConnectivity(bool isReachable) {
+    ExternalUtils::internet_connection_exists = isReachable;
+}
+
 }  // namespace
 
 MainMobile::MainMobile(platform::Engine& engine, MobileServices services)
@@ -34,9 +38,12 @@ MainMobile::MainMobile(platform::Engine& engine, MobileServices services)
     BuildData::isMobile = true;
     BuildData::isWeb = false;
     BuildData::detectDevice();
-    Vars::DEBUG_LOAD_ONLY_FIRST_CHAPTER = true;
     engine.setBackgroundColor(BACKGROUND_COLOR);
+    runMainGame();
+}
 
+void MainMobile::runMainGame() {
+    Vars::DEBUG_LOAD_ONLY_FIRST_CHAPTER = true;
     if (Vars::isAndroid()) {
         loadExternalResources();
     } else {
@@ -46,8 +53,7 @@ MainMobile::MainMobile(platform::Engine& engine, MobileServices services)
 
 void MainMobile::onNetworkChange() {
     monitor_ = std::make_shared<platform::Disposable>();
-    platform::Http::probe(monitor_, std::string(Config::REACHABILITY_URL),
-                          [](bool isReachable) { ExternalUtils::internet_connection_exists = isReachable; });
+    platform::Http::probe(monitor_, std::string(Config::REACHABILITY_URL), netConnectivity);
 }
 
 platform::Rectangle MainMobile::cover(platform::Point screen) {
@@ -60,14 +66,16 @@ platform::Rectangle MainMobile::cover(platform::Point screen) {
 
 void MainMobile::loadExternalResources() {
     if (!services_.expansionFiles) failDelivery("This device has no expansion-file service.");
-    const auto onDelivered = [this](const std::string& directory) {
-        Config::EXTERNAL_STORAGE_URL = "file://" + directory + (directory.ends_with('/') ? "" : "/");
-        setUpDisplay();
-    };
+    const auto onDelivered = [this](const std::string& directory) { onComplete(directory); };
     services_.expansionFiles->deliver({.version = Config::OBB_VERSION,
                                        .size = Config::OBB_SIZE,
                                        .onDelivered = platform::Tie(this).guard(onDelivered),
                                        .onFailed = failDelivery});
+}
+
+void MainMobile::onComplete(const std::string& directory) {
+    Config::EXTERNAL_STORAGE_URL = "file://" + directory + (directory.ends_with('/') ? "" : "/");
+    setUpDisplay();
 }
 
 void MainMobile::setUpDisplay() {
@@ -75,7 +83,7 @@ void MainMobile::setUpDisplay() {
     fitViewport();
     engine.addEventListener(this, platform::Event::RESIZE, [this] { fitViewport(); });
     startRoot();
-    backdrop_ = engine.stage().addChild(Preloader::makeBackdrop(Config::STAGE_WIDTH, Config::STAGE_HEIGHT));
+    sptBg_ = engine.stage().addChild(Preloader::makeBackdrop(Config::STAGE_WIDTH, Config::STAGE_HEIGHT));
 }
 
 void MainMobile::fitViewport() {
@@ -85,7 +93,7 @@ void MainMobile::fitViewport() {
 }
 
 void MainMobile::cb_assets_loaded() {
-    std::exchange(backdrop_, nullptr)->dispose();
+    std::exchange(sptBg_, nullptr)->dispose();
     Entry::cb_assets_loaded();
 }
 

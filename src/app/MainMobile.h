@@ -30,13 +30,16 @@ public:
     static platform::Rectangle cover(platform::Point screen);
 
 private:
+    void runMainGame();
     void loadExternalResources();
+    /// The expansion archive lies unpacked in `directory`.
+    void onComplete(const std::string& directory);
     void setUpDisplay();
     void fitViewport();
     void cb_assets_loaded() override;
 
     MobileServices services_;
-    platform::DisplayObjectPtr backdrop_;
+    platform::DisplayObjectPtr sptBg_;  ///< the backdrop, until start-up ends
     /// Owns the latest probe; replacing it silences the one before.
     std::shared_ptr<platform::Disposable> monitor_;
 };

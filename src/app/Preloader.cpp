@@ -11,17 +11,20 @@ namespace korvath {
 
 namespace {
 
-constexpr double LINE_Y = 447;
-constexpr double LINE_X_BEGIN = 255;
-constexpr double LINE_X_END = 506;
+constexpr std::string_view ResPreloaderBg = "loading_backdrop.png";
+constexpr std::string_view ResPreloaderLine = "loading_line.png";
+
+constexpr double lineY = 447;
+constexpr double lineXBegin = 255;
+constexpr double lineXEnd = 506;
 constexpr double LINE_INITIAL_SCALE = 0.1;
 /// The line's picture has two pixels to each of the layout's.
 constexpr double LINE_RESOLUTION = 2;
 
 constexpr platform::Rectangle PERCENT_BOX{442, 391, 141, 40};
 constexpr double PERCENT_FONT_SIZE = 28;
-constexpr double PERCENT_MAX_PROGRAM = 0.2;
-constexpr double PERCENT_MAX_ASSETS = 0.99;
+constexpr double percentMaxProgram = 0.2;
+constexpr double percentMaxAssets = 0.99;
 
 std::shared_ptr<platform::Image> bakedImage(std::string_view file, double resolution = 1) {
     return std::make_shared<platform::Image>(
@@ -32,15 +35,11 @@ std::shared_ptr<platform::Image> bakedImage(std::string_view file, double resolu
 
 Preloader::Preloader(std::function<void()> onProgramLoaded) : onProgramLoaded_(std::move(onProgramLoaded)) {
     showPictures();
-    addEventListener(this, platform::Event::ENTER_FRAME, [this] {
-        removeEventListener(this, platform::Event::ENTER_FRAME);
-        showProgramProgress(1);
-        startup();
-    });
+    addEventListener(this, platform::Event::ENTER_FRAME, [this] { loadingFinished(); });
 }
 
 std::shared_ptr<platform::Image> Preloader::makeBackdrop(double width, double height) {
-    auto backdrop = bakedImage("loading_backdrop.png");
+    auto backdrop = bakedImage(ResPreloaderBg);
     backdrop->setName("loading_backdrop");
     backdrop->setWidth(width);
     backdrop->setHeight(height);
@@ -56,21 +55,27 @@ std::string Preloader::percentText(double value) {
 void Preloader::showPictures() {
     addChild(makeBackdrop(WIDTH, HEIGHT));
 
-    line_ = addChild(bakedImage("loading_line.png", LINE_RESOLUTION));
-    line_->setName("loading_line");
-    line_->setPosition(LINE_X_BEGIN, LINE_Y);
-    line_->setScaleX(LINE_INITIAL_SCALE);
+    picLine_ = addChild(bakedImage(ResPreloaderLine, LINE_RESOLUTION));
+    picLine_->setName("loading_line");
+    picLine_->setPosition(lineXBegin, lineY);
+    picLine_->setScaleX(LINE_INITIAL_SCALE);
 
-    percent_ = emplaceChild<platform::TextField>(PERCENT_BOX.width, PERCENT_BOX.height, percentText(0), "",
-                                                 PERCENT_FONT_SIZE, 0xFFFFFF);
-    percent_->setName("loading_percent");
-    percent_->setPosition(PERCENT_BOX.x, PERCENT_BOX.y);
-    percent_->setFilter(platform::BlurFilter::createGlow(0x00CCFF, 3, 0.75, 1));
+    tfPercent_ = emplaceChild<platform::TextField>(PERCENT_BOX.width, PERCENT_BOX.height, percentText(0), "",
+                                                   PERCENT_FONT_SIZE, 0xFFFFFF);
+    tfPercent_->setName("loading_percent");
+    tfPercent_->setPosition(PERCENT_BOX.x, PERCENT_BOX.y);
+    tfPercent_->setFilter(platform::BlurFilter::createGlow(0x00CCFF, 3, 0.75, 1));
 }
 
-void Preloader::showProgramProgress(double progress) {
-    line_->setScaleX(progress);
-    percent_->setText(percentText(progress * PERCENT_MAX_PROGRAM));
+void Preloader::updateTextPercents(double value) {
+    tfPercent_->setText(percentText(value));
+}
+
+void Preloader::loadingFinished() {
+    removeEventListener(this, platform::Event::ENTER_FRAME);
+    picLine_->setScaleX(1);
+    updateTextPercents(percentMaxProgram);
+    startup();
 }
 
 void Preloader::startup() {
@@ -81,12 +86,12 @@ void Preloader::startup() {
 }
 
 void Preloader::onResourcesProgress(double progress) {
-    line_->setX(std::lerp(LINE_X_BEGIN, LINE_X_END, progress));
-    percent_->setText(percentText(std::lerp(PERCENT_MAX_PROGRAM, PERCENT_MAX_ASSETS, progress)));
+    picLine_->setX(std::lerp(lineXBegin, lineXEnd, progress));
+    updateTextPercents(std::lerp(percentMaxProgram, percentMaxAssets, progress));
 }
 
 void Preloader::onResourcesLoaded() {
-    percent_->setText(percentText(1));
+    updateTextPercents(1);
     dispose();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ public:
     /// The size that it is laid out for, which is also that of the window when it opens.
     static constexpr int WIDTH = 1024;
     static constexpr int HEIGHT = 576;
+    /// Of the window around it.
+    static constexpr std::uint32_t BACKGROUND_COLOR = 0x999999;
 
     /// How the root reports to the screen; empty until there is one.
     static inline std::function<void(double progress)> cbLoadProgress;
@@ -32,14 +35,16 @@ public:
 
 private:
     void showPictures();
-    void showProgramProgress(double progress);
+    void updateTextPercents(double value);
+    /// The program itself has arrived.
+    void loadingFinished();
     void startup();
     void onResourcesProgress(double progress);
     void onResourcesLoaded();
 
     std::function<void()> onProgramLoaded_;
-    platform::DisplayObjectPtr line_;
-    std::shared_ptr<platform::TextField> percent_;
+    platform::DisplayObjectPtr picLine_;
+    std::shared_ptr<platform::TextField> tfPercent_;
 };
 
 }  // namespace korvath

@@ -17,6 +17,7 @@
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Stage.h"
 #include "platform/skeleton/SkeletonFactory.h"
+#include "platform/system/Device.h"
 #include "platform/system/Engine.h"
 #include "platform/system/FileQueue.h"
 #include "progression/AchievementController.h"
@@ -44,6 +45,9 @@ constexpr double UI_WEIGHT = 0.2;
 constexpr double ASSETS_WEIGHT = 0.1;
 constexpr double CHAPTER_WEIGHT = 0.05;
 
+/// The baked file that holds the skeleton of every character, monster and boss.
+constexpr std::string_view MonstersResourcesData = "skeletons.bin";
+
 constexpr std::string_view FONTS[]{"default",  "default20",  "default28",    "default36",    "digits",
                                    "digits34", "digitspink", "digitspink40", "digitsyellow", "digitsyellow40"};
 
@@ -63,13 +67,26 @@ std::vector<ChapterArchives> archivesOfChapters(int count) {
     return chapters;
 }
 
+void queHandlerUI(LibraryPtr loaded) {
+    Vars::libraryUI = std::move(loaded);
+}
+
+void queHandlerAssets(LibraryPtr loaded) {
+    Vars::library = std::move(loaded);
+}
+
+void queHandlerChapter(LibraryPtr loaded) {
+    Vars::libChapters.push_back(std::move(loaded));
+}
+
+void queHandlerChapterBack(LibraryPtr loaded) {
+    Vars::libChapterBacks.push_back(std::move(loaded));
+}
+
 void appendChapters(std::deque<AssetQueueItem>& items) {
     const auto chapters = archivesOfChapters(Vars::DEBUG_LOAD_ONLY_FIRST_CHAPTER ? 1 : Config::CHAPTERS_COUNT);
-    for (const auto& chapter : chapters)
-        items.push_back({chapter.main, CHAPTER_WEIGHT, [](LibraryPtr loaded) { Vars::libChapters.push_back(loaded); }});
-    for (const auto& chapter : chapters)
-        items.push_back(
-            {chapter.back, CHAPTER_WEIGHT, [](LibraryPtr loaded) { Vars::libChapterBacks.push_back(loaded); }});
+    for (const auto& chapter : chapters) items.push_back({chapter.main, CHAPTER_WEIGHT, queHandlerChapter});
+    for (const auto& chapter : chapters) items.push_back({chapter.back, CHAPTER_WEIGHT, queHandlerChapterBack});
 }
 
 }  // namespace
@@ -88,6 +105,10 @@ void Root::start(std::shared_ptr<platform::FileQueue> assets) {
     });
 }
 
+void Root::forceGC() {
+    platform::Device::releaseFreedMemory();
+}
+
 void Root::registerFonts() {
     for (const auto name : FONTS) {
         const auto description = bakedFiles().at(fmt::format("{}.fnt", name));
@@ -97,9 +118,8 @@ void Root::registerFonts() {
 }
 
 void Root::queueAssetsLoad() {
-    std::deque<AssetQueueItem> items{
-        {"korv_ui.zip", UI_WEIGHT, [](LibraryPtr loaded) { Vars::libraryUI = loaded; }},
-        {"korv_assets.zip", ASSETS_WEIGHT, [](LibraryPtr loaded) { Vars::library = loaded; }}};
+    std::deque<AssetQueueItem> items{{"korv_ui.zip", UI_WEIGHT, queHandlerUI},
+                                     {"korv_assets.zip", ASSETS_WEIGHT, queHandlerAssets}};
     if (Vars::isMobile()) {
         Vars::ChaptersLibraries = archivesOfChapters(Config::CHAPTERS_COUNT);
     } else {
@@ -115,7 +135,7 @@ void Root::queueAssetsLoad() {
 
 void Root::boneFactoryInitialize() {
     FactoryMonsters::boneFactory = std::make_shared<platform::SkeletonFactory>();
-    FactoryMonsters::boneFactory->parseData(bakedFiles().at("skeletons.bin"), this, [this] { onArtLoaded(); });
+    FactoryMonsters::boneFactory->parseData(bakedFiles().at(MonstersResourcesData), this, [this] { onArtLoaded(); });
 }
 
 void Root::onArtLoaded() {
@@ -129,7 +149,7 @@ void Root::boneFactoryReady() {
         Preloader::cbLoadFinished();
     }
     Vars::soundManager = std::make_shared<SoundManager>();
-    Vars::soundManager->addAllSounds(*assets_);
+    Vars::soundManager->addAllSounds(*assets());
     Vars::saver = std::make_shared<Saver>();
     Vars::saver->load([this] { initialize(); });
 }
@@ -146,7 +166,7 @@ void Root::initialize() {
     ExternalUtils::JS_LOG("UIController.initializeWindows");
 
     canUpdateWidth_ = true;
-    mainJuggler().delayCall(this, BORDER_DELAY_SECONDS, [this] { borderUpdate(calculatedWidth_); });
+    mainJuggler().delayCall(this, BORDER_DELAY_SECONDS, [this] { borderUpdate(calculated_width_); });
     addEventListener(this, platform::Event::TRIGGERED,
                      [] { Vars::soundManager->playFxSound("sfx_menus_ui_button_pressed"); });
     ExternalUtils::initialize();
@@ -163,7 +183,7 @@ void Root::createProfile() {
 
 void Root::borderUpdate(int width) {
     ExternalUtils::JS_LOG(fmt::format("::borderUpdate:: WIDTH CAME:{}", width));
-    calculatedWidth_ = width;
+    calculated_width_ = width;
     if (!canUpdateWidth_) return;
     if (Vars::isMobile()) width = static_cast<int>(Vars::dx);
     Vars::VISIBLE_STAGE_X_LEFT = Vars::VISIBLE_STAGE_X_LEFT_INITIAL + width;

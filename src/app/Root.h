@@ -29,6 +29,11 @@ public:
     void start(std::shared_ptr<platform::FileQueue> assets);
     bool isInitialized() const { return canUpdateWidth_; }
 
+    /// The file queue that `start` was given.
+    const std::shared_ptr<platform::FileQueue>& assets() const { return assets_; }
+
+    /// Gives freed memory back to the system at once.
+    static void forceGC();
     /// Registers the ten bitmap fonts, whose textures are in `Vars::library`.
     static void registerFonts();
 
@@ -49,7 +54,7 @@ private:
     std::shared_ptr<LevelDirector> levels_;
     int artLoadsLeft_ = 2;  ///< the archives and the skeletons, which are decoded side by side
     bool canUpdateWidth_ = false;
-    int calculatedWidth_ = 0;
+    int calculated_width_ = 0;
 };
 
 }  // namespace korvath

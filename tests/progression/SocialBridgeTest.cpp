@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "config/Config.h"
 #include "platform/net/Browser.h"
 #include "platform/system/Device.h"
 #include "progression/ProfileFixture.h"
@@ -130,6 +131,22 @@ TEST_F(PhoneTest, OnlyADialogThatWentThroughIsConfirmed) {
     EXPECT_EQ(sdk->dialogs["feed"]["name"], "Title");
     EXPECT_EQ(sdk->dialogs["feed"]["description"], "Text");
     EXPECT_EQ(sdk->dialogs["feed"]["picture"], "https://pics.example/p");
+}
+
+TEST_F(PhoneTest, APostLinksToTheGamesOwnPageInTheFieldThatTheDeviceReads) {
+    const auto feedOn = [this](const char* manufacturer) {
+        platform::Device::setManufacturer(manufacturer);
+        BuildData::detectDevice();
+        ExternalUtils::fb_share("Title", "", "Text", "https://elsewhere.example", "");
+        runCommands();
+        return sdk->dialogs["feed"];
+    };
+    auto feed = feedOn("iOS");
+    EXPECT_FALSE(feed.contains("link"));
+    EXPECT_EQ(feed["url"], Config::EXT_URL_KORVATH_FACEBOOK);
+    feed = feedOn("Android");
+    EXPECT_FALSE(feed.contains("url"));
+    EXPECT_EQ(feed["link"], fmt::format("{}/{}/", Config::FB_APPS_URL, Config::FB_APP_ID));
 }
 
 TEST_F(PhoneTest, RatingOpensTheDevicesOwnStore) {

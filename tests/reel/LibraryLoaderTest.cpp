@@ -7,6 +7,7 @@
 
 #include "platform/display/Image.h"
 #include "reel/display/Movie.h"
+#include "support/RedKtx.h"
 #include "support/SmallLibrary.h"
 
 namespace reel {
@@ -71,6 +72,28 @@ TEST_F(LibraryLoaderTest, UsesOnlyTheGroupForItsScaleAndMeasuresInDesignPixels) 
     const auto dot = LibraryLoader::libraryOf(future->result())->createDisplayObject("dot");
     EXPECT_EQ(dot->name(), "dot");
     EXPECT_EQ(dot->bounds(), (platform::Rectangle{-5, -2, 10, 8}));
+}
+
+TEST_F(LibraryLoaderTest, TheTextureFormatAndNotTheSuffixSaysThatAtlasesAreCompressed) {
+    auto mold = smallLibrary({});
+    mold.textureGroups = {{2, {{"atlas@2x.atf", {{"dot", {0, 0, 4, 2}, {2, 2}}}}}}};
+    const auto load = [&](const char* format, std::string atlas) {
+        auto description = mold.toJSON();
+        description["textureFormat"] = format;
+        return loader->loadBytes(writeZip({VERSION, {"library.json", description.dump()}, {"atlas@2x.atf", atlas}}));
+    };
+    const auto ktx = platform::test::redKtx();
+    std::vector<std::string> announced;
+    loader->atfAtlasLoaded.connect(Tie::none(), [&](const ZipEntry& entry) { announced.push_back(entry.name); });
+
+    const auto future = load("atf", ktx);
+    ASSERT_EQ(failureOf(future), "loaded");
+    EXPECT_THAT(announced, ElementsAre("atlas@2x.atf"));
+    EXPECT_EQ(LibraryLoader::libraryOf(future->result())->createDisplayObject("dot")->bounds(),
+              (platform::Rectangle{-1, -1, 2, 1}));
+
+    EXPECT_THAT(failureOf(load("ATF", ktx)), HasSubstr("Cannot decode atlas 'atlas@2x.atf'"));
+    EXPECT_THAT(failureOf(load("atf", ktx.substr(0, ktx.size() - 1))), HasSubstr("cut short"));
 }
 
 TEST_F(LibraryLoaderTest, ALibraryReportsMisuse) {

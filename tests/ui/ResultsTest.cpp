@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "platform/display/Quad.h"
+#include "progression/Saver.h"
 #include "progression/online/ExternalUtils.h"
 #include "ui/UITest.h"
 #include "ui/results/UITopItem.h"
@@ -71,6 +72,17 @@ TEST_F(ResultsTest, LeavingDuringTheCountUpPaysTheRestFirst) {
         EXPECT_EQ(player().experiencePoints, target) << wayOut;
     }
     EXPECT_EQ(Vars::game->initialScore, player().experiencePoints);
+}
+
+TEST_F(ResultsTest, ClosingTheProgramDuringTheCountUpSavesTheWholeBonus) {
+    finish(1, 30);
+    const double target =
+        player().experiencePoints + numberIn("ui_lc_txt_time_bonus") + numberIn("ui_lc_txt_achievements_bonus");
+    game.entry().save();
+
+    Saver afterRestart;
+    afterRestart.load();
+    EXPECT_EQ(afterRestart.data.value().experiencePoints, target);
 }
 
 TEST_F(ResultsTest, ALossGivesATipAndNoWayOnButReplay) {

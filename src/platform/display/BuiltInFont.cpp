@@ -1,3 +1,5 @@
+#include "platform/display/BuiltInFont.h"
+
 #include <array>
 
 #include <stb_truetype.h>
@@ -53,6 +55,11 @@ std::shared_ptr<BitmapFont> makeFont() {
 }
 
 }  // namespace
+
+Bitmap builtInFontSheet() {
+    Packing packing{};
+    return drawSheet(packing);
+}
 
 std::shared_ptr<BitmapFont> BitmapFont::builtIn() {
     static std::weak_ptr<BitmapFont> inUse;

@@ -1,9 +1,13 @@
 #include "platform/system/MessageWindow.h"
 
-#include "platform/display/Stage.h"
-#include "platform/display/TextField.h"
-#include "platform/system/Engine.h"
-#include "platform/system/Window.h"
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "platform/display/BuiltInFont.h"
+#include "platform/display/TextLayout.h"
 
 namespace platform {
 
@@ -11,31 +15,83 @@ namespace {
 
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 220;
-constexpr double MARGIN = 24;
-constexpr double HINT_HEIGHT = 40;
+constexpr Uint32 BACKGROUND_COLOR = 0x10243F;
+
+/// The page is drawn at twice the window's size, which is the glyphs' own, and then smoothed down.
+constexpr int OVERSAMPLING = 2;
+constexpr double FONT_SIZE = 40;
+constexpr Rectangle MESSAGE_BOX{48, 48, 1184, 312};
+constexpr Rectangle HINT_BOX{48, 360, 1184, 60};
+constexpr SDL_Color MESSAGE_COLOR{0xFF, 0xFF, 0xFF, 0xFF};
+constexpr SDL_Color HINT_COLOR{0x8F, 0xC8, 0xE8, 0xFF};
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+template <class Made>
+Made* required(Made* made) {
+    if (!made) throw std::runtime_error(SDL_GetError());
+    return made;
+}
+
+Surface blankSurface(int width, int height) {
+    return {required(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)), SDL_FreeSurface};
+}
+
+SDL_Rect inWholePixels(const Rectangle& area) {
+    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+    return {whole(area.x), whole(area.y), whole(area.width), whole(area.height)};
+}
+
+void write(SDL_Surface& page, std::string_view text, const Rectangle& box, SDL_Color color) {
+    auto sheet = builtInFontSheet();
+    const Surface glyphs(
+        required(SDL_CreateRGBSurfaceWithFormatFrom(sheet.pixels.data(), sheet.width, sheet.height, 32,
+                                                    sheet.width * Bitmap::BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32)),
+        SDL_FreeSurface);
+    SDL_SetSurfaceColorMod(glyphs.get(), color.r, color.g, color.b);
+
+    const TextLayout layout(text, {.font = BitmapFont::builtIn(),
+                                   .fontSize = FONT_SIZE,
+                                   .box = {box.width, box.height},
+                                   .hAlign = HAlign::Center,
+                                   .vAlign = VAlign::Center,
+                                   .shrinksToFit = true});
+    for (const auto& [texture, area] : layout.glyphs) {
+        const auto from = inWholePixels(texture->patches().front().region);
+        auto to = inWholePixels({box.x + area.x, box.y + area.y, area.width, area.height});
+        SDL_BlitScaled(glyphs.get(), &from, &page, &to);
+    }
+}
+
+Surface pictureOf(std::string_view message) {
+    const auto page = blankSurface(WIDTH * OVERSAMPLING, HEIGHT * OVERSAMPLING);
+    SDL_FillRect(page.get(), nullptr, BACKGROUND_COLOR);
+    write(*page, message, MESSAGE_BOX, MESSAGE_COLOR);
+    write(*page, "Click to close", HINT_BOX, HINT_COLOR);
+
+    auto picture = blankSurface(WIDTH, HEIGHT);
+    SDL_SoftStretchLinear(page.get(), nullptr, picture.get(), nullptr);
+    return picture;
+}
+
+bool dismisses(const SDL_Event& event) {
+    return event.type == SDL_QUIT || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONUP ||
+           event.type == SDL_FINGERUP;
+}
 
 }  // namespace
 
 void showMessageWindow(const std::string& title, const std::string& message) {
-    Window window({.title = title, .width = WIDTH, .height = HEIGHT});
-    Engine engine(WIDTH, HEIGHT);
-    engine.setBackgroundColor(0x10243F);
-    engine.addEventListener(engine, Event::RESIZE, [&engine] {
-        engine.setViewport({0, 0, engine.screenSize().x, engine.screenSize().y});
-    });
+    const auto picture = pictureOf(message);
+    const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
+        required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0)),
+        SDL_DestroyWindow);
 
-    auto& stage = engine.stage();
-    const auto text =
-        stage.emplaceChild<TextField>(WIDTH - 2 * MARGIN, HEIGHT - MARGIN - HINT_HEIGHT, message, "", 20, 0xFFFFFF);
-    text->setPosition(MARGIN, MARGIN);
-    text->setAutoScale(true);
-    stage.emplaceChild<TextField>(WIDTH, HINT_HEIGHT, "Click to close", "", 16, 0x8FC8E8)->setY(HEIGHT - HINT_HEIGHT);
-
-    stage.addEventListener(engine, KeyboardEvent::KEY_DOWN, [&engine] { engine.quit(); });
-    stage.addEventListener<TouchEvent>(engine, TouchEvent::TOUCH, [&](const TouchEvent& event) {
-        if (event.getTouch(stage, TouchPhase::Ended)) engine.quit();
-    });
-    engine.run(window);
+    SDL_Event event;
+    do {
+        SDL_BlitSurface(picture.get(), nullptr, required(SDL_GetWindowSurface(window.get())), nullptr);
+        SDL_UpdateWindowSurface(window.get());
+    } while (SDL_WaitEvent(&event) && !dismisses(event));
 }
 
 }  // namespace platform

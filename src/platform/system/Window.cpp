@@ -194,13 +194,14 @@ void Window::setKeepAwake(bool keepAwake) {
 void Window::showError(const std::string& title, const std::string& message) {
     Console::error(message);
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    if (isVideoInvisible()) return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) return;
     try {
-        showMessageWindow(title, message);
+        if (!isVideoInvisible() &&
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0)
+            showMessageWindow(title, message);
     } catch (const std::exception& error) {
         Console::error(std::string("The message cannot be shown. ") + error.what());
     }
+    SDL_Quit();
 }
 
 std::filesystem::path Window::executableFolder() {

@@ -15,10 +15,10 @@ constexpr std::string_view PLAY_STORE_BASE_URI = "market://details?id=";
 constexpr std::string_view PLAY_REVIEW = "&reviewId=0";
 
 void openRatingPage() {
-    if (!BuildData::isMobile) return;
-    platform::Browser::open(BuildData::isIOS
-                                ? fmt::format("itms-apps://{}/app/id{}", Config::APPSTORE_HOST, Config::APP_ID_APPSTORE)
-                                : fmt::format("{}{}{}", PLAY_STORE_BASE_URI, Config::APP_ID_PLAYMARKET, PLAY_REVIEW));
+    const auto appId = BuildData::isIOS ? Config::APP_ID_APPSTORE : Config::APP_ID_PLAYMARKET;
+    if (!BuildData::isMobile || appId.empty()) return;
+    platform::Browser::open(BuildData::isIOS ? fmt::format("itms-apps://{}/app/id{}", Config::APPSTORE_HOST, appId)
+                                             : fmt::format("{}{}{}", PLAY_STORE_BASE_URI, appId, PLAY_REVIEW));
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ struct Session : platform::Disposable {
 std::shared_ptr<Session> session = std::make_shared<Session>();
 
 void post(std::string command, platform::HttpRequest::Form fields, platform::HttpTransport::OnReply onReply) {
+    static const auto SERVER_ADDRESS_DB = fmt::format("{}/db.php", Config::GAME_SERVER_URL);
     fields.emplace(fields.begin(), "command", std::move(command));
-    platform::Http::send(session, {.url = fmt::format("{}/db.php", Config::GAME_SERVER_URL), .form = std::move(fields)},
-                         std::move(onReply));
+    platform::Http::send(session, {.url = SERVER_ADDRESS_DB, .form = std::move(fields)}, std::move(onReply));
 }
 
 void process_get_top();

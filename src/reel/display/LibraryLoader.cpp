@@ -5,7 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/system/Console.h"
 #include "platform/system/Engine.h"
-#include "reel/display/CreatorFactory.h"
+#include "reel/display/CreatorFactoryImpl.h"
 #include "reel/display/Loader.h"
 #include "reel/executor/Executor.h"
 #include "vq/VQUtils.h"
@@ -44,7 +44,7 @@ LibraryLoader& LibraryLoader::setCreatorFactory(std::shared_ptr<CreatorFactory> 
 }
 
 CreatorFactory& LibraryLoader::creatorFactory() {
-    if (!creatorFactory_) creatorFactory_ = std::make_shared<CreatorFactory>();
+    if (!creatorFactory_) creatorFactory_ = std::make_shared<CreatorFactoryImpl>();
     return *creatorFactory_;
 }
 

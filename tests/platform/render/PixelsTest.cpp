@@ -12,6 +12,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/system/Engine.h"
 #include "platform/system/Window.h"
+#include "support/RedKtx.h"
 
 namespace platform {
 namespace {
@@ -183,10 +184,7 @@ TEST_F(Pixels, ParticlesAddTheirColourAtTheEmitter) {
 }
 
 TEST_F(Pixels, ACompressedTextureIsDrawnAndADamagedFileRefused) {
-    // One 4 x 4 block of ETC2, whose base colour is red and whose every pixel lies 2 above it.
-    const std::uint32_t header[] = {0x04030201, 0, 1, 0, 0x9274, 0x1907, 4, 4, 0, 0, 1, 1, 0, 8, 0xFF, 0};
-    std::string ktx = "\xABKTX 11\xBB\r\n\x1A\n";
-    ktx.append(reinterpret_cast<const char*>(header), sizeof header);
+    const auto ktx = test::redKtx();
     stage.emplaceChild<Image>(Texture::fromCompressed(ktx, 0.1));
     EXPECT_THAT(at(30, 30), IsColor(RED));
 
