@@ -138,7 +138,8 @@ TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
         {writeZip({VERSION, {"library.json", std::string(100'000, '[')}}), "nested too deeply"},
         {writeZip({VERSION, description}), "Expected an atlas 'atlas.png', but it wasn't in the zip"},
         {writeZip({VERSION, description, {"atlas.png", "no picture"}}), "Cannot decode atlas 'atlas.png'"},
-        {writeZip({VERSION, described(patched({0, {31, 0, 900, 1}})), smallAtlas()}), "'rag' lies in no atlas"},
+        {writeZip({VERSION, described(patched({0, {39, 0, 9, 1}})), smallAtlas()}), "'rag' lies in no atlas"},
+        {writeZip({VERSION, described(patched({0, {0, 0, 5, 5}, {5, 0}})), smallAtlas()}), "'rag' lies outside it"},
         {writeZip({VERSION, described(patched({1, {0, 0, 1, 1}})), smallAtlas()}), "'rag' lies in no atlas"},
         {writeZip({VERSION, described(overhanging), smallAtlas()}), "Image 'dot' lies outside atlas 'atlas.png'"},
         {archiveOf({{.layers = {{.keyframes = {{0, 2'000'000'000}}}}}}), "has a keyframe outside frames"},
@@ -189,13 +190,19 @@ private:
         return pickValue(*child);
     }
 
+    static nlohmann::json soundDescription() {
+        auto library = smallLibrary(
+            {{.id = "inner", .layers = {{.keyframes = {{0, 2, "dot", "go", 3, 4}, {2, 2}, {4, 2, "rag"}}}}},
+             {.id = "outer",
+              .layers = {{.keyframes = {{.duration = 3, .ref = "inner", .ease = 1}, {3, 2, "tile", {}, 9}}}}}});
+        library.textureGroups[0].patchworks = {
+            {.image = {"rag", {0, 0, 20, 20}}, .patches = {{0, {0, 0, 8, 8}}, {0, {8, 8, 8, 8}, {8, 4}}}}};
+        return library.toJSON();
+    }
+
     std::mt19937 random_{2024};
     ZipEntry atlas_ = smallAtlas();
-    nlohmann::json original_ =
-        smallLibrary({{.id = "inner", .layers = {{.keyframes = {{0, 2, "dot", "go", 3, 4}, {2, 2}, {4, 2, "bar"}}}}},
-                      {.id = "outer",
-                       .layers = {{.keyframes = {{.duration = 3, .ref = "inner", .ease = 1}, {3, 2, "tile", {}, 9}}}}}})
-            .toJSON();
+    nlohmann::json original_ = soundDescription();
 };
 
 TEST_F(LibraryLoaderTest, DamagedArchivesFailOrYieldMoviesThatPlay) {

@@ -35,6 +35,13 @@ nlohmann::json patchToJSON(const PatchworkMold::Patch& patch) {
 PatchworkMold PatchworkMold::fromJSON(const nlohmann::json& object) {
     PatchworkMold mold{AtlasTextureMold::fromJSON(object), requireWhole(object, "scaleFactor")};
     for (const auto* patch : requireList(object, "patches")) mold.patches.push_back(patchFromJSON(*patch));
+
+    const auto liesInside = [&size = mold.image.bounds](const Patch& patch) {
+        return patch.position.x + patch.region.width <= size.width &&
+               patch.position.y + patch.region.height <= size.height;
+    };
+    if (!std::ranges::all_of(mold.patches, liesInside))
+        throw std::runtime_error(fmt::format("A patch of image '{}' lies outside it", mold.image.symbol));
     return mold;
 }
 
