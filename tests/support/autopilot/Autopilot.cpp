@@ -1,6 +1,7 @@
 #include "support/autopilot/Autopilot.h"
 
 #include "app/Vars.h"
+#include "platform/system/Clock.h"
 #include "support/GameHarness.h"
 #include "support/autopilot/Navigator.h"
 
@@ -9,7 +10,11 @@ namespace korvath::test {
 using platform::KeyboardEvent;
 
 Autopilot::Autopilot(GameHarness& game, Reflexes reflexes)
-    : game_(game), reflexes_(reflexes), eyes_(*Vars::game, Navigator::BEAT), thrusts_(reflexes.reactionBeats, false) {}
+    : game_(game),
+      reflexes_(reflexes),
+      eyes_(*Vars::game, Navigator::BEAT),
+      thrusts_(reflexes.reactionBeats, false),
+      slips_(std::lround(platform::Clock::seconds() / Navigator::BEAT)) {}
 
 Autopilot::~Autopilot() {
     setThrust(false);

@@ -38,7 +38,8 @@ private:
     std::deque<bool> thrusts_;  ///< decided but not yet done, the next one first
     bool isThrusting_ = false;
     int beatsCallingForSpecial_ = 0;
-    std::minstd_rand slips_;  ///< apart from the game's chance, which a player does not draw from
+    /// Apart from the game's chance, and seeded by the clock so that a second try slips in other places.
+    std::mt19937 slips_;
 };
 
 }  // namespace korvath::test

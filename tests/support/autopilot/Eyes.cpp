@@ -76,8 +76,17 @@ void Eyes::lookAtObstacles(Sight& sight) {
     for (const auto& obstacle : level_.obstacles.list()) {
         if (!obstacle->visible() || obstacle->hp == 0) continue;
         const Rectangle area = obstacle->dangerArea();
-        note(sight.hazards, obstacle, area, obstacle->hp + LOST_FIRE_POWER);
+        if (!area.touches(screen())) continue;
+        const double harm = obstacle->hp + LOST_FIRE_POWER;
+        note(sight.hazards, obstacle, area, harm);
         if (obstacle->isDestructible) note(sight.targets, obstacle, area, BREACH);
+        if (!obstacle->isMoving) continue;
+
+        const Rectangle pose = area.translated(-obstacle->x(), 0);
+        Rectangle& sweep = sweeps_.try_emplace(obstacle, pose).first->second;
+        sweep = sweep.united(pose);
+        sight.hazards.push_back(
+            {sweep.translated(obstacle->x(), 0), {obstacle->speed.x() * level_.timeMultiplier, 0}, harm});
     }
 }
 

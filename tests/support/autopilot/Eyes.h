@@ -40,6 +40,8 @@ private:
     const double interval_;
     std::map<Actor, platform::Point> places_;
     std::map<Actor, platform::Point> lastPlaces_;
+    /// All that each moving obstacle has been seen to cover, and so may cover again. Its x is relative.
+    std::map<Actor, platform::Rectangle> sweeps_;
 };
 
 }  // namespace korvath::test
