@@ -26,6 +26,20 @@ protected:
     platform::SkeletonFactory factory;
 };
 
+TEST_F(Creatures, EachStaysOnOnePageUnlessItNeedsMore) {
+    writeSvg("creatures/big.svg", R"svg(
+        <rig for="who,parts ant,2 bee,2 whale,4" id="{who}">
+          <rect for="i 1..{parts}" name="part{i}" res="{i == 1 ? .5 : 1}" width="{i == 1 ? 4000 : 2000}"
+                height="{600 + i * 30 + parts * 5 + (who == 'bee') * 90}"/>
+        </rig>)svg");
+    const auto data = freshBaker().bakeSkeletons().data;
+    ASSERT_EQ(problems(), "");
+    const auto pageOf = [&](const char* part) { return data.regions.at(part).page; };
+    EXPECT_EQ(pageOf("ant/part1"), pageOf("ant/part2"));
+    EXPECT_EQ(pageOf("bee/part1"), pageOf("bee/part2"));
+    EXPECT_NE(pageOf("whale/part2"), pageOf("whale/part4"));
+}
+
 TEST_F(Creatures, PartsRestWhereTheyAreDrawnAndSwingAboutTheirJoints) {
     const auto bug = build(R"svg(<rig id="bug">
         <rect name="claw" parent="arm" res="2" x="60" y="8" width="10" height="4"/>

@@ -19,7 +19,7 @@ SkeletonData smallData() {
     };
     const Rig rig{{{.name = "body", .texture = "square"}},
                   {{"walk", 1, true, {line(X, 0, 100)}}, {"jump", 1, false, {line(Y, 0, -50), line(Alpha, 1, 0)}}}};
-    return {{{1, Bitmap(4, 4, 0xFFFFFFFF).toPng()}}, {{"square", {.width = 4, .height = 4}}}, {{"bug", rig}}};
+    return {{Bitmap(4, 4, 0xFFFFFFFF).toPng()}, {{"square", {.width = 4, .height = 4}}}, {{"bug", rig}}};
 }
 
 class Skeleton : public testing::Test {

@@ -39,7 +39,7 @@ PlainArt::PlainArt() : square_(Texture::fromBitmap(Bitmap(SYMBOL_SIDE, SYMBOL_SI
 
 std::shared_ptr<SkeletonFactory> PlainArt::createRigs() {
     SkeletonData data;
-    data.pages = {{.png = Bitmap(HERO_SIDE, HERO_SIDE, 0xFFFFFFFF).toPng()}};
+    data.pages = {Bitmap(HERO_SIDE, HERO_SIDE, 0xFFFFFFFF).toPng()};
     data.regions["hero"] = {.width = HERO_SIDE, .height = HERO_SIDE};
     data.regions["creature"] = {.width = CREATURE_SIDE, .height = CREATURE_SIDE};
 

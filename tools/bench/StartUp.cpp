@@ -54,7 +54,7 @@ const WindowOptions WINDOW{.width = Preloader::WIDTH, .height = Preloader::HEIGH
             if (name.ends_with(".png")) Bitmap::fromPng(bytes);
         }
     }
-    for (const auto& page : SkeletonData::read(bakedFiles().at("skeletons.bin")).pages) Bitmap::fromPng(page.png);
+    for (const auto& page : SkeletonData::read(bakedFiles().at("skeletons.bin")).pages) Bitmap::fromPng(page);
     _exit(EXIT_SUCCESS);
 }
 

@@ -97,16 +97,16 @@ SkeletonData SkeletonData::read(std::string_view bytes) {
     SkeletonData data;
     for (const auto& page : root.children("page")) {
         const std::size_t size = page.attribute("bytes").as_uint();
-        require(size <= bytes.size() && page.attribute("scale").as_double() > 0, "page");
-        data.pages.push_back({page.attribute("scale").as_double(), std::string(bytes.substr(0, size))});
+        require(size <= bytes.size(), "page");
+        data.pages.emplace_back(bytes.substr(0, size));
         bytes.remove_prefix(size);
     }
     for (const auto& node : root.children("region")) {
-        const Region region{node.attribute("page").as_int(),     node.attribute("x").as_int(),
-                            node.attribute("y").as_int(),        node.attribute("width").as_int(),
-                            node.attribute("height").as_int(),   node.attribute("pivotX").as_double(),
-                            node.attribute("pivotY").as_double()};
-        require(region.page >= 0 && region.page < std::ssize(data.pages), "region");
+        const Region region{node.attribute("page").as_int(),      node.attribute("x").as_int(),
+                            node.attribute("y").as_int(),         node.attribute("width").as_int(),
+                            node.attribute("height").as_int(),    node.attribute("pivotX").as_double(),
+                            node.attribute("pivotY").as_double(), node.attribute("scale").as_double()};
+        require(region.page >= 0 && region.page < std::ssize(data.pages) && region.scale > 0, "region");
         data.regions[node.attribute("name").value()] = region;
     }
     for (const auto& rig : root.children("rig")) data.rigs[rig.attribute("name").value()] = readRig(rig);
@@ -116,17 +116,17 @@ SkeletonData SkeletonData::read(std::string_view bytes) {
 std::string SkeletonData::write() const {
     pugi::xml_document document;
     const auto root = document.append_child("skeletons");
-    for (const auto& page : pages) append(root, "page", "scale", page.scale, "bytes", page.png.size());
+    for (const auto& page : pages) append(root, "page", "bytes", page.size());
     for (const auto& [name, region] : regions) {
         append(root, "region", "name", name, "page", region.page, "x", region.x, "y", region.y, "width", region.width,
-               "height", region.height, "pivotX", region.pivotX, "pivotY", region.pivotY);
+               "height", region.height, "pivotX", region.pivotX, "pivotY", region.pivotY, "scale", region.scale);
     }
     for (const auto& [name, rig] : rigs) writeRig(rig, append(root, "rig", "name", name));
 
     std::ostringstream bytes;
     document.save(bytes, "");
     bytes << '\0';
-    for (const auto& page : pages) bytes << page.png;
+    for (const auto& page : pages) bytes << page;
     return std::move(bytes).str();
 }
 

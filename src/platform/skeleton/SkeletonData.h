@@ -32,13 +32,10 @@ struct SkeletonData {
         int page = 0;
         int x = 0, y = 0, width = 0, height = 0;
         double pivotX = 0, pivotY = 0;  ///< where the joint is, from the top left corner
-    };
-    struct Page {
-        double scale = 1;  ///< pixels to a design pixel
-        std::string png;
+        double scale = 1;               ///< pixels to a design pixel
     };
 
-    std::vector<Page> pages;
+    std::vector<std::string> pages;  ///< PNGs
     std::map<std::string, Region, std::less<>> regions;
     std::map<std::string, Rig, std::less<>> rigs;
 

@@ -58,17 +58,16 @@ std::shared_ptr<Image> SkeletonFactory::getTextureDisplay(std::string_view name)
 SkeletonFactory::Decoded SkeletonFactory::decode(std::string_view bytes) {
     Decoded decoded{SkeletonData::read(bytes)};
     for (const auto& page : decoded.data.pages) {
-        decoded.pages.push_back(Texture::fromBitmap(Bitmap::fromPng(page.png), page.scale));
+        decoded.pages.push_back(Texture::fromBitmap(Bitmap::fromPng(page)));
     }
     return decoded;
 }
 
 void SkeletonFactory::adopt(Decoded decoded) {
     for (const auto& [name, region] : decoded.data.regions) {
-        const auto& page = *decoded.pages[region.page];
-        const double scale = page.scale();
-        const Rectangle area{region.x / scale, region.y / scale, region.width / scale, region.height / scale};
-        pictures_[name] = {Texture::fromTexture(page, area), region.pivotX / scale, region.pivotY / scale};
+        const auto area = Rectangle::fromEdges(region.x, region.y, region.x + region.width, region.y + region.height);
+        pictures_[name] = {Texture::fromTexture(*decoded.pages[region.page], area, region.scale),
+                           region.pivotX / region.scale, region.pivotY / region.scale};
     }
     for (auto& [name, rig] : decoded.data.rigs) rigs_[name] = std::make_shared<const Rig>(std::move(rig));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
+#include <span>
 
 #include "bake/base/Parallel.h"
 #include "bake/pictures/BorderedPixels.h"
@@ -20,8 +22,6 @@ constexpr int BORDER = Cutout::BORDER;
 constexpr int PAGE_SIDE = Picture::MAX_SIDE + 2 * BORDER;
 constexpr int PAGE_WIDTH_STEP = 128;
 
-using Cutouts = std::vector<Cutout>;
-
 struct Layout {
     struct Entry {
         Cutout cutout;
@@ -34,7 +34,12 @@ struct Layout {
     int height = 0;
 };
 
-Layout layOut(const Cutouts& cutouts, int pageWidth) {
+Layout layOut(std::span<const Cutouts> families, int pageWidth) {
+    Cutouts cutouts;
+    for (const auto& family : families) std::ranges::copy(family, std::back_inserter(cutouts));
+    std::ranges::stable_sort(cutouts, std::greater(),
+                             [](const Cutout& each) { return std::pair(each.height, each.width); });
+
     Layout layout;
     Packer packer(pageWidth, PAGE_SIDE);
     for (const auto& cutout : cutouts) {
@@ -50,15 +55,30 @@ Layout layOut(const Cutouts& cutouts, int pageWidth) {
     return layout;
 }
 
-/// A full page, or the smallest that takes all the cutouts.
-Layout nextPage(const Cutouts& cutouts) {
-    auto best = layOut(cutouts, PAGE_SIDE);
+/// A full page, or the smallest that takes all the families.
+Layout smallestPage(std::span<const Cutouts> families) {
+    auto best = layOut(families, PAGE_SIDE);
     for (int width = PAGE_SIDE - PAGE_WIDTH_STEP; width > 0 && best.leftOver.empty(); width -= PAGE_WIDTH_STEP) {
-        auto narrower = layOut(cutouts, width);
+        auto narrower = layOut(families, width);
         if (!narrower.leftOver.empty()) break;
         if (narrower.width * narrower.height < best.width * best.height) best = std::move(narrower);
     }
     return best;
+}
+
+/// Takes from the front as many whole families as fit. Only one that needs more than a page is ever divided.
+Layout takePage(std::vector<Cutouts>& waiting) {
+    const std::span families(waiting);
+    const auto fit = [&](std::size_t count) { return layOut(families.first(count), PAGE_SIDE).leftOver.empty(); };
+    auto count = waiting.size();
+    if (!fit(count)) {
+        const auto counts = std::views::iota(std::size_t{1}, count + 1);
+        count = std::max<std::size_t>(*std::ranges::partition_point(counts, fit) - 1, 1);
+    }
+    auto layout = smallestPage(families.first(count));
+    waiting.erase(waiting.begin(), waiting.begin() + count);
+    if (!layout.leftOver.empty()) waiting.insert(waiting.begin(), layout.leftOver);
+    return layout;
 }
 
 void paste(const BorderedPixels& pixels, const Layout::Entry& entry, Bitmap& page) {
@@ -88,31 +108,20 @@ Picture::Rendered compose(const Layout& layout, PictureCache& cache) {
     });
 }
 
-Cutouts wholeOf(const std::vector<PicturePtr>& pictures) {
-    Cutouts cutouts;
-    for (const auto& picture : pictures) {
-        if (!picture->isEmpty()) cutouts.push_back(Cutout::whole(*picture));
-    }
-    return cutouts;
-}
-
 }  // namespace
 
-Atlas::Atlas(const std::vector<PicturePtr>& pictures, PictureCache& cache) : Atlas(wholeOf(pictures), cache) {}
-
-Atlas::Atlas(std::vector<Cutout> waiting, PictureCache& cache) {
-    std::erase_if(waiting, [&](const Cutout& cutout) { return !places_.try_emplace(cutout.name()).second; });
-    std::ranges::sort(waiting, std::greater(), [](const Cutout& cutout) {
-        return std::tie(cutout.height, cutout.width, cutout.picture->rendered.pixelDigest, cutout.x, cutout.y);
-    });
+Atlas::Atlas(std::vector<Cutouts> families, PictureCache& cache) {
+    for (auto& family : families) {
+        std::erase_if(family, [&](const Cutout& cutout) { return !places_.try_emplace(cutout.name()).second; });
+    }
+    std::erase_if(families, [](const Cutouts& family) { return family.empty(); });
 
     std::vector<Layout> layouts;
-    while (!waiting.empty()) {
-        auto layout = nextPage(waiting);
+    while (!families.empty()) {
+        auto layout = takePage(families);
         for (const auto& [cutout, x, y] : layout.entries) {
             places_[cutout.name()] = {static_cast<int>(layouts.size()), x, y};
         }
-        waiting = std::move(layout.leftOver);
         layouts.push_back(std::move(layout));
     }
 

@@ -10,7 +10,7 @@ namespace bake {
 
 class PictureCache;
 
-/// Pictures of one scale, or parts of them, packed onto as few and as small pages as it finds. Twins share their place.
+/// Pictures, or parts of them, packed onto as few and as small pages as it finds. Twins share their place.
 class Atlas {
 public:
     /// The top left corner of a cutout.
@@ -20,9 +20,8 @@ public:
         int y = 0;
     };
 
-    Atlas(std::vector<Cutout> waiting, PictureCache& cache);
-    /// Of whole pictures.
-    Atlas(const std::vector<PicturePtr>& pictures, PictureCache& cache);
+    /// A family is what is drawn together. It stays on one page, since each change of page costs a draw call.
+    Atlas(std::vector<Cutouts> families, PictureCache& cache);
 
     /// Each is a picture in the cache.
     const std::vector<Picture::Rendered>& pages() const { return pages_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -27,5 +28,16 @@ struct Cutout {
     /// What it takes of a page.
     int storedPixels() const { return (width + 2 * BORDER) * (height + 2 * BORDER); }
 };
+
+using Cutouts = std::vector<Cutout>;
+
+/// The whole of each picture that is not empty.
+inline Cutouts cutoutsOf(const std::vector<PicturePtr>& pictures) {
+    Cutouts cutouts;
+    for (const auto& picture : pictures) {
+        if (!picture->isEmpty()) cutouts.push_back(Cutout::whole(*picture));
+    }
+    return cutouts;
+}
 
 }  // namespace bake

@@ -40,6 +40,7 @@ void Quilt::add(const CellGrid& grid) {
     int saving = whole.storedPixels();
     for (const auto& block : missing) saving -= grid.cutoutOf(block).storedPixels() + PRICE_OF_A_PATCH;
 
+    cutouts_.emplace_back();
     auto& patches = patches_.at(grid.picture().rendered.pixelDigest);
     if (saving < LEAST_SAVING) {
         keep(grid, grid.whole());
@@ -61,7 +62,7 @@ std::vector<Block> Quilt::missingBlocks(const CellGrid& grid) const {
 }
 
 void Quilt::keep(const CellGrid& grid, const Block& block) {
-    cutouts_.push_back(grid.cutoutOf(block));
+    cutouts_.back().push_back(grid.cutoutOf(block));
     for (const Cell cell : block.cells()) stock_.try_emplace(grid.at(cell), Stock{&grid, block, cell});
 }
 

@@ -22,7 +22,8 @@ public:
     /// The pictures are rendered and not empty.
     Quilt(const std::vector<PicturePtr>& pictures, const PictureCache& cache);
 
-    const std::vector<Cutout>& cutouts() const { return cutouts_; }
+    /// Picture by picture.
+    const std::vector<Cutouts>& cutouts() const { return cutouts_; }
     const std::vector<Patch>& patchesOf(const Picture& picture) const {
         return patches_.at(picture.rendered.pixelDigest);
     }
@@ -42,7 +43,7 @@ private:
 
     std::vector<CellGrid> grids_;
     std::unordered_map<CellGrid::Fingerprint, Stock> stock_;
-    std::vector<Cutout> cutouts_;
+    std::vector<Cutouts> cutouts_;
     std::map<std::string, std::vector<Patch>> patches_;  ///< by the digest of the picture
 };
 

@@ -95,7 +95,7 @@ Font::Baked Font::bake(PictureCache& cache, Problems& problems) const {
     std::vector<PicturePtr> pictures;
     for (const auto& [character, glyph] : glyphs_) pictures.push_back(glyph.picture);
     cache.render(pictures, problems);
-    const Atlas atlas(pictures, cache);
+    const Atlas atlas({cutoutsOf(pictures)}, cache);
     if (atlas.pages().size() != 1) throw SourceError(where_, "the glyphs must fill exactly one page");
 
     const double scale = pictures.front()->resolution;

@@ -1,7 +1,6 @@
 #include "bake/symbols/LibraryWriter.h"
 
 #include <cmath>
-#include <set>
 
 #include "bake/pictures/Atlas.h"
 #include "bake/pictures/PictureCache.h"
@@ -17,7 +16,7 @@ using reel::LayerMold;
 
 namespace {
 
-/// Atlases come in whole scales only; any other resolution is made up for by a movie around the image.
+/// Images come in whole scales only; any other resolution is made up for by a movie around the image.
 bool hasWholeScale(const Picture& picture) {
     return picture.resolution == std::floor(picture.resolution);
 }
@@ -31,22 +30,20 @@ std::string usualPivotOf(const Piece& piece) {
     return piece.kind == Picture || piece.kind == Button ? "center" : piece.kind == Box ? "top-left" : "origin";
 }
 
-std::vector<reel::PatchworkMold::Patch> patchesOf(const std::vector<Quilt::Patch>& patches, const Atlas& atlas,
-                                                  std::size_t firstPage) {
+std::vector<reel::PatchworkMold::Patch> patchesOf(const std::vector<Quilt::Patch>& patches, const Atlas& atlas) {
     std::vector<reel::PatchworkMold::Patch> molds;
     for (const auto& [cutout, region, position] : patches) {
         const auto [page, x, y] = atlas.placeOf(cutout);
-        molds.push_back({firstPage + page, region.translated(x, y), position});
+        molds.push_back({static_cast<std::size_t>(page), region.translated(x, y), position});
     }
     return molds;
 }
 
-/// The patch that covers the whole image, if there is one.
-const reel::PatchworkMold::Patch* onlyPatchOf(const reel::PatchworkMold& mold) {
-    if (mold.patches.size() != 1) return nullptr;
-    const auto& patch = mold.patches.front();
-    const auto& whole = mold.image.bounds;
-    return patch.region.width == whole.width && patch.region.height == whole.height ? &patch : nullptr;
+/// Whether it is one patch at the scale of the atlas, which is 1: finer images share the pages as patchworks.
+bool isPlainRegion(const reel::PatchworkMold& mold) {
+    if (mold.scaleFactor != 1 || mold.patches.size() != 1) return false;
+    const auto& region = mold.patches.front().region;
+    return region.width == mold.image.bounds.width && region.height == mold.image.bounds.height;
 }
 
 }  // namespace
@@ -58,10 +55,7 @@ LibraryWriter::LibraryWriter(const SymbolTable& symbols, PictureCache& cache, Pr
     for (const auto& entry : symbols.all()) {
         problems.attempt([&] { define(entry.second, symbols.originOf(entry.second), entry.first); });
     }
-
-    std::set<int> scales;
-    for (const auto& [id, image] : images_) scales.insert(image.scale);
-    for (const int scale : scales) packAtlas(scale, cache);
+    packAtlas(cache);
 }
 
 std::string LibraryWriter::archive() const {
@@ -109,6 +103,7 @@ LibraryWriter::Shown LibraryWriter::defineImage(ImageSymbol image, Point zero, s
         id = image.picture ? fmt::format("_{}_{}", image.picture->rendered.pixelDigest, image.scale)
                            : fmt::format("_box_{}x{}", image.size.x, image.size.y);
     }
+    if (image.picture) pictures_.push_back(image.picture);
     images_.try_emplace(id, std::move(image));
     return {id, zero};
 }
@@ -172,28 +167,22 @@ LayerMold LibraryWriter::layerOf(const Piece& piece, Point origin) {
                            .visible = piece.isVisible}}};
 }
 
-void LibraryWriter::packAtlas(int scale, PictureCache& cache) {
-    std::vector<PicturePtr> pictures;
-    for (const auto& [id, image] : images_) {
-        if (image.scale == scale && image.picture) pictures.push_back(image.picture);
-    }
-    const Quilt quilt(pictures, cache);
+void LibraryWriter::packAtlas(PictureCache& cache) {
+    const Quilt quilt(pictures_, cache);
     const Atlas atlas(quilt.cutouts(), cache);
-    decodedBytes_ += atlas.decodedBytes();
+    decodedBytes_ = atlas.decodedBytes();
     auto& group = library_.textureGroups.front();
-    auto& molds = group.atlases;
-    const auto firstPage = molds.size();
     for (const auto& page : atlas.pages()) {
-        molds.push_back({fmt::format("atlas{}{}.png", molds.size(), reel::AtlasMold::scaleFactorSuffix(scale))});
-        pages_.push_back({molds.back().file, cache.png(page)});
+        group.atlases.push_back({fmt::format("atlas{}.png", group.atlases.size())});
+        pages_.push_back({group.atlases.back().file, cache.png(page)});
         library_.md5 = digestOf(library_.md5 + page.pixelDigest);
     }
     for (const auto& [id, image] : images_) {
-        if (image.scale != scale) continue;
-        reel::PatchworkMold mold{{id, {0, 0, image.size.x, image.size.y}, image.origin}, scale};
-        if (image.picture) mold.patches = patchesOf(quilt.patchesOf(*image.picture), atlas, firstPage);
-        if (const auto* whole = onlyPatchOf(mold)) {
-            molds[whole->atlas].textures.push_back({id, whole->region, image.origin});
+        reel::PatchworkMold mold{{id, {0, 0, image.size.x, image.size.y}, image.origin}, image.scale};
+        if (image.picture) mold.patches = patchesOf(quilt.patchesOf(*image.picture), atlas);
+        if (isPlainRegion(mold)) {
+            const auto& whole = mold.patches.front();
+            group.atlases[whole.atlas].textures.push_back({id, whole.region, image.origin});
         } else {
             group.patchworks.push_back(std::move(mold));
         }

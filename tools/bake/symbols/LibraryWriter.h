@@ -25,7 +25,7 @@ private:
         PicturePtr picture;      ///< null for a box
         platform::Point size;    ///< pixels
         platform::Point origin;  ///< pixels
-        int scale = 1;           ///< of its atlas
+        int scale = 1;           ///< pixels to a design pixel
     };
     /// A symbol as a layer needs it.
     struct Shown {
@@ -41,11 +41,12 @@ private:
     std::vector<reel::LayerMold> layersOf(const Piece& movie, platform::Point origin);
     std::vector<reel::LayerMold> statesOf(const Piece& button);
     reel::LayerMold layerOf(const Piece& piece, platform::Point origin);
-    void packAtlas(int scale, PictureCache& cache);
+    void packAtlas(PictureCache& cache);
 
     const SymbolTable& symbols_;
     Problems& problems_;
     std::map<std::string, ImageSymbol> images_;
+    std::vector<PicturePtr> pictures_;  ///< symbol by symbol, so that those of a window lie near each other
     reel::LibraryMold library_;
     std::vector<reel::ZipEntry> pages_;
     std::size_t decodedBytes_ = 0;

@@ -89,15 +89,16 @@ void Creature::collectPictures(std::vector<PicturePtr>& pictures) const {
 
 SkeletonWriter::SkeletonWriter(const std::vector<Creature>& creatures, PictureCache& cache, Problems& problems) {
     for (const auto& creature : creatures) problems.attempt([&] { add(creature); });
-
-    std::set<double> resolutions;
-    for (const auto& [name, texture] : textures_) resolutions.insert(texture.picture->resolution);
-    for (const double resolution : resolutions) packAtlas(resolution, cache);
+    packAtlas(cache);
 }
 
 void SkeletonWriter::add(const Creature& creature) {
     const auto& id = creature.rig.name;
     if (data_.rigs.contains(id)) throw SourceError(creature.rig.where, "\"{}\" is already a rig", id);
+
+    std::vector<PicturePtr> pictures;
+    creature.collectPictures(pictures);
+    families_[id] = cutoutsOf(pictures);
 
     const auto joints = jointsOf(creature.rig);
     Rig rig;
@@ -121,22 +122,19 @@ void SkeletonWriter::add(const Creature& creature) {
     data_.rigs[id] = std::move(rig);
 }
 
-void SkeletonWriter::packAtlas(double resolution, PictureCache& cache) {
-    std::vector<PicturePtr> pictures;
-    for (const auto& [name, texture] : textures_) {
-        if (texture.picture->resolution == resolution) pictures.push_back(texture.picture);
-    }
-    const Atlas atlas(pictures, cache);
-    decodedBytes_ += atlas.decodedBytes();
+void SkeletonWriter::packAtlas(PictureCache& cache) {
+    std::vector<Cutouts> families;
+    for (const auto& [id, family] : families_) families.push_back(family);
+    const Atlas atlas(std::move(families), cache);
+    decodedBytes_ = atlas.decodedBytes();
 
-    const int firstPage = std::ssize(data_.pages);
-    for (const auto& page : atlas.pages()) data_.pages.push_back({resolution, cache.png(page)});
+    for (const auto& page : atlas.pages()) data_.pages.push_back(cache.png(page));
     for (const auto& [name, texture] : textures_) {
-        if (texture.picture->resolution != resolution) continue;
         const auto [page, x, y] = atlas.placeOf(*texture.picture);
         const auto& size = texture.picture->rendered;
-        const auto pivot = texture.pivot * resolution;
-        data_.regions[name] = {firstPage + page, x, y, size.width, size.height, pivot.x, pivot.y};
+        const double scale = texture.picture->resolution;
+        const auto pivot = texture.pivot * scale;
+        data_.regions[name] = {page, x, y, size.width, size.height, pivot.x, pivot.y, scale};
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/pictures/Cutout.h"
 #include "bake/symbols/Piece.h"
 #include "platform/skeleton/SkeletonData.h"
 
@@ -34,9 +35,10 @@ private:
     };
 
     void add(const Creature& creature);
-    void packAtlas(double resolution, PictureCache& cache);
+    void packAtlas(PictureCache& cache);
 
     std::map<std::string, Texture> textures_;
+    std::map<std::string, Cutouts> families_;  ///< the pictures of each rig and its skins
     platform::SkeletonData data_;
     std::size_t decodedBytes_ = 0;
 };
