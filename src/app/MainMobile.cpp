@@ -90,6 +90,8 @@ void MainMobile::fitViewport() {
     const auto viewport = cover(engine.screenSize());
     engine.setViewport(viewport);
     Vars::dx = std::abs(viewport.x * Config::STAGE_WIDTH / viewport.width);
+    // Or the new crop could hide the pause button, and with it the only way out of a level.
+    if (isReady()) ExternalUtils::cb_border_update(static_cast<int>(Vars::dx));
 }
 
 void MainMobile::cb_assets_loaded() {

@@ -140,6 +140,8 @@ void UIController::showWindow(const std::shared_ptr<UIWindow>& window) {
     Vars::_log("UI SHOW WINDOW " + window->name());
     showUI();
     root.lock()->addChild(uiContainer);
+    // A window that is open already comes to the top. A second entry would outlast it and lock all below.
+    std::erase(stack, window);
     stack.push_back(window);
     uiContainer->addChild(sprLocker);
     uiContainer->addChild(window);

@@ -23,27 +23,16 @@
 
 namespace korvath {
 
-namespace {
-
-/// Feats often come together, each with its question. The later replaces the earlier, whose entry in the stack would
-/// outlast the window and keep everything below it locked.
-void showOnce(const std::shared_ptr<UIWindow>& window) {
-    std::erase(UIController::stack, window);
-    UIController::showWindow(window);
-}
-
-}  // namespace
-
 void UIController::showAlert(const std::shared_ptr<UIAlertAbstract>& alert, std::string_view message,
                              std::string_view header, Callback onOk, Callback onCancel) {
     alert->setUp(message, header, std::move(onOk), std::move(onCancel));
-    showOnce(alert);
+    showWindow(alert);
 }
 
 void UIController::showShareAlert(std::string_view shareId, Callback callback) {
     if (!sharePopUp) return;
     sharePopUp->setShareProperties(shareId, std::move(callback));
-    showOnce(sharePopUp);
+    showWindow(sharePopUp);
 }
 
 void UIController::showNoFacebookAlert(Callback onYes, Callback onNo) {

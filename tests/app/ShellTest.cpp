@@ -138,13 +138,15 @@ TEST(StartUp, AndroidWaitsForItsExpansionArchive) {
     EXPECT_THAT(requestedArchives(game), ElementsAre("ui", "assets"));
 }
 
-TEST(Borders, APhoneUsesItsCropFiveSecondsAfterStartUp) {
+TEST(Borders, APhoneUsesItsCropFiveSecondsAfterStartUpAndANewOneAtOnce) {
     GameHarness game({.build = Build::Mobile, .screen = {640, 400}, .manufacturer = "iOS"});
     EXPECT_TRUE(Vars::isIOS());
     EXPECT_EQ(Vars::VISIBLE_STAGE_X_LEFT, 0);
     game.run(4.1);
     EXPECT_EQ(Vars::VISIBLE_STAGE_X_LEFT, 68);
     EXPECT_EQ(Vars::VISIBLE_STAGE_X_RIGHT, 1366 - 68);
+    game.engine().setScreenSize({1024, 768});
+    EXPECT_EQ(Vars::VISIBLE_STAGE_X_LEFT, 171);
 }
 
 TEST(Borders, APagesWidthWaitsForStartUpAndThenAppliesAtOnce) {

@@ -10,6 +10,7 @@
 #include "app/Root.h"
 #include "app/Vars.h"
 #include "config/Config.h"
+#include "platform/display/Button.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Browser.h"
 #include "platform/system/Clock.h"
@@ -42,6 +43,17 @@ void collect(const Sprite& parent, std::string_view path, std::vector<DisplayObj
             found.push_back(child);
         } else if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) {
             collect(*sprite, isNamed ? path.substr(slash + 1) : path, found);
+        }
+    }
+}
+
+void collectButtons(const Sprite& parent, std::vector<std::shared_ptr<Button>>& found) {
+    for (const auto& child : parent.children()) {
+        if (!child->visible() || !child->touchable()) continue;
+        if (const auto button = std::dynamic_pointer_cast<Button>(child)) {
+            found.push_back(button);
+        } else if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) {
+            collectButtons(*sprite, found);
         }
     }
 }
@@ -113,12 +125,14 @@ void GameHarness::shutDown() {
 }
 
 void GameHarness::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        Clock::advance(Engine::STEP_SECONDS);
-        MainQueue::serve();
-        MainQueue::finishBackgroundWork();
-        if (engine_->isStarted()) engine_->step(Engine::STEP_SECONDS);
-    }
+    for (; frames > 0; --frames) frame(Engine::STEP_SECONDS);
+}
+
+void GameHarness::frame(double seconds) {
+    Clock::advance(seconds);
+    MainQueue::serve();
+    MainQueue::finishBackgroundWork();
+    if (engine_->isStarted()) engine_->step(std::min(seconds, Engine::MAX_STEP_SECONDS));
 }
 
 void GameHarness::run(double seconds) {
@@ -147,6 +161,13 @@ std::vector<DisplayObjectPtr> GameHarness::findAll(std::string_view path) const 
     std::vector<DisplayObjectPtr> found;
     collect(engine_->stage(), path, found);
     return found;
+}
+
+std::vector<std::shared_ptr<Button>> GameHarness::buttonsWithinReach() const {
+    std::vector<std::shared_ptr<Button>> buttons;
+    collectButtons(engine_->stage(), buttons);
+    std::erase_if(buttons, [this](const auto& button) { return !button->enabled() || !obstacleTo(*button).empty(); });
+    return buttons;
 }
 
 std::string GameHarness::textOf(std::string_view path) const {

@@ -15,8 +15,9 @@
 #include "support/TemporaryDataHome.h"
 
 namespace platform {
+class Button;
 class Window;
-}
+}  // namespace platform
 
 namespace korvath {
 class HostPage;
@@ -72,6 +73,8 @@ public:
 
     // Time.
     void step(int frames = 1);
+    /// One frame that took this long on the clock.
+    void frame(double seconds);
     void run(double seconds);
     /// Steps until `isDone` holds. False if it still does not after `seconds`.
     bool runUntil(const std::function<bool()>& isDone, double seconds = 10);
@@ -91,6 +94,8 @@ public:
     }
     std::vector<platform::DisplayObjectPtr> findAll(std::string_view path) const;
     bool isShowing(std::string_view path) const { return find(path) != nullptr; }
+    /// Every enabled button that a tap on its middle would press.
+    std::vector<std::shared_ptr<platform::Button>> buttonsWithinReach() const;
     /// The text of a visible field, or of the field in a placeholder. Throws if there is none.
     std::string textOf(std::string_view path) const;
     platform::Bitmap screenshot();

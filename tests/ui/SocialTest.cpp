@@ -97,6 +97,23 @@ TEST_F(SocialTest, EveryFifthFriendEarnsAStarOnceTheInvitationIsConfirmed) {
     EXPECT_EQ(stack().back(), "mc_ui_hero_room");
 }
 
+TEST_F(SocialTest, AnInvitationConfirmedDuringALevelPaysWithoutInterrupting) {
+    sendFriends(5);
+    tap({"ui_sm_top_btn_star", "ui_fb_btn_invite", "ui_inv_btn_select", "ui_inv_btn_send"});
+    startWithoutTips(1);
+    ExternalUtils::JS_Call("INVITE_OK");
+    EXPECT_EQ(player().starsAvailable, 1);
+    EXPECT_THAT(stack(), IsEmpty());
+}
+
+TEST_F(SocialTest, AWindowReachedAgainThroughOthersIsLeftOnlyOnce) {
+    tap({"ui_sm_top_btn_star", "ui_fb_btn_share_on_fb", "ui_al_btn_ok", "ui_al_btn_ok", "ui_hr_btn_level_up",
+         "ui_al_btn_ok"});
+    EXPECT_EQ(stack(), (Names{HUB, "mc_ui_hero_room", "ui_getstars"}));
+    tap({"ui_universal_btn_ok", "ui_hr_btn_back"});
+    EXPECT_EQ(stack(), Names{HUB});
+}
+
 TEST_F(SocialTest, SharingEarnsOneStarADay) {
     tap({"ui_sm_top_btn_star", "ui_fb_btn_share_on_fb", "ui_al_btn_cancel"});
     EXPECT_THAT(host().posts, IsEmpty());

@@ -1,6 +1,7 @@
 #include "platform/display/Button.h"
 
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
 namespace platform {
@@ -63,6 +64,11 @@ void Button::onRemovedFromStage() {
     if (isEnabled_ && state_ != ButtonState::Up) setState(ButtonState::Up);
 }
 
+/// While a finger rests on the button, another finger or a timer may close its window or open one over it.
+bool Button::isExposed() const {
+    return stage() && stage()->hitTest(localToGlobal(pressedAt_)) == this;
+}
+
 void Button::onTouch(const TouchEvent& event) {
     if (!isEnabled_) return;
     const Touch* touch = event.getTouch(*this);
@@ -70,17 +76,20 @@ void Button::onTouch(const TouchEvent& event) {
 
     switch (touch->phase) {
         case TouchPhase::Hover: return setState(ButtonState::Over);
-        case TouchPhase::Began: isHeld_ = true; return setState(ButtonState::Down);
+        case TouchPhase::Began:
+            isHeld_ = true;
+            pressedAt_ = globalToLocal(touch->global);
+            return setState(ButtonState::Down);
         case TouchPhase::Moved: {
             const bool isNear = getBounds(nullptr).inflated(MAX_SLIDE, MAX_SLIDE).contains(touch->global);
             return setState(isHeld_ && isNear ? ButtonState::Down : ButtonState::Up);
         }
         case TouchPhase::Stationary: return;
         case TouchPhase::Ended: {
-            const bool isTriggered = state_ == ButtonState::Down && !touch->isCancelled;
+            const bool isPressed = state_ == ButtonState::Down && !touch->isCancelled;
             isHeld_ = false;
             setState(ButtonState::Up);
-            if (isTriggered) dispatchEventWith(Event::TRIGGERED, true);
+            if (isPressed && isExposed()) dispatchEventWith(Event::TRIGGERED, true);
         }
     }
 }

@@ -13,7 +13,8 @@ class TextField;
 enum class ButtonState { Up, Down, Over, Disabled };
 
 /// One texture for each state and an optional label. A press that is released on it dispatches a
-/// bubbling `Event::TRIGGERED`. A state without a texture shows the up texture.
+/// bubbling `Event::TRIGGERED`, unless it has been covered or hidden meanwhile. A state without a texture shows the up
+/// texture.
 class Button : public Sprite {
 public:
     /// Throws `std::invalid_argument` without an up texture.
@@ -44,6 +45,7 @@ protected:
     void onRemovedFromStage() override;
 
 private:
+    bool isExposed() const;
     void onTouch(const TouchEvent& event);
 
     TexturePtr upState_, downState_, overState_, disabledState_;
@@ -53,6 +55,7 @@ private:
     ButtonState state_ = ButtonState::Up;
     bool isEnabled_ = true;
     bool isHeld_ = false;
+    Point pressedAt_;  ///< in the button's own space
     double scaleWhenDown_ = 0.9;
     double alphaWhenDisabled_;
 };

@@ -114,7 +114,8 @@ void UIInvite::onInviteSent() {
     if (starsCount == 0) return;
     Vars::player->addStar(std::exchange(starsCount, 0));
     UIController::gameMap->update();
-    UIController::onStarsAvailable();
+    // The confirmation may take so long that a level has begun, which neither waits nor allows a change of crew.
+    if (!Vars::game) UIController::onStarsAvailable();
 }
 
 }  // namespace korvath

@@ -44,6 +44,20 @@ TEST_F(Touches, AButtonTriggersOnlyWhenPressedAndReleasedNearIt) {
     EXPECT_EQ(button->state(), ButtonState::Disabled);
 }
 
+TEST_F(Touches, AHeldButtonMayMoveButDoesNotTriggerOnceCoveredOrUntouchable) {
+    const auto holdWhile = [this](const std::function<void()>& change) {
+        engine.touch(0, Began, button->bounds().center());
+        change();
+        engine.touch(0, Ended, ON_BUTTON);
+    };
+    holdWhile([this] { button->setY(300); });
+    EXPECT_EQ(triggers, 1);
+    holdWhile([this] { button->setTouchable(false); });
+    button->setTouchable(true);
+    holdWhile([this] { stage.emplaceChild<Quad>(800, 600); });
+    EXPECT_EQ(triggers, 1);
+}
+
 TEST_F(Touches, AButtonFollowsTheMouseInAndOut) {
     engine.touch(0, Hover, ON_BUTTON);
     EXPECT_EQ(button->state(), ButtonState::Over);

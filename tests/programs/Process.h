@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace korvath::test {
+
+/// Only a test that fails ever waits this long, so it can afford to be generous to a busy machine.
+inline constexpr std::chrono::seconds PATIENCE{120};
+
+/// Polls in real time. False if `isDone` still does not hold after `patience`.
+bool eventually(const std::function<bool()>& isDone, std::chrono::milliseconds patience = PATIENCE);
+
+/// Another program, which has no network and does not outlive this object or this process.
+class Process {
+public:
+    /// The program inherits the environment. What it prints is kept in `folder`.
+    Process(const std::vector<std::string>& command, const std::filesystem::path& folder);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    std::string output() const;
+    std::string errors() const;
+
+    /// The exit status once it has ended, as a shell gives it: 128 and the signal's number if one killed it.
+    std::optional<int> status();
+    /// Nothing if it does not end.
+    std::optional<int> waitForEnd();
+    /// Asks it to end, as logging out does, and waits for that.
+    std::optional<int> close();
+
+private:
+    std::filesystem::path outputFile_;
+    std::filesystem::path errorFile_;
+    pid_t pid_ = 0;
+    std::optional<int> status_;
+};
+
+/// Empty if there is no such file.
+std::string contentsOf(const std::filesystem::path& file);
+
+}  // namespace korvath::test

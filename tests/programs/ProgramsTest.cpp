@@ -1,0 +1,170 @@
+// The real executables on a real display, seen only through their pixels, their output and their save.
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "app/Preloader.h"
+#include "app/Vars.h"
+#include "config/Config.h"
+#include "game/GamePlay.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Window.h"
+#include "programs/Landmark.h"
+#include "programs/VirtualDesktop.h"
+#include "progression/SaveData.h"
+#include "progression/Saver.h"
+#include "support/GameHarness.h"
+#include "ui/UIController.h"
+
+namespace korvath::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// As large as the desktop build's window, which therefore fills it.
+constexpr platform::Point SCREEN{Preloader::WIDTH, Preloader::HEIGHT};
+constexpr double SETTLE_TIME = 2;  ///< s
+
+/// What the way through the first mission looks like, learned by going it in the harness.
+struct Road {
+    static Road survey();
+
+    Landmark loadingScreen, play, chapterOne, missionOne, start, tip, next, secondBriefing, missionTwo, noShare;
+};
+
+Road Road::survey() {
+    GameHarness game({.screen = SCREEN, .boot = false});
+    const auto see = [&game](std::string_view path) {
+        game.runUntil([&] { return game.isShowing(path); }, 30);
+        game.run(SETTLE_TIME);
+        return Landmark(game, path);
+    };
+    const auto take = [&](std::string_view path) {
+        const Landmark landmark = see(path);
+        game.tap(path);
+        return landmark;
+    };
+
+    const Landmark loadingScreen(game, "the loading screen", {0, 0, Config::STAGE_WIDTH, Config::STAGE_HEIGHT / 3});
+    game.boot();
+    const auto play = take("ui_mm_btn_play"), chapterOne = take("ui_sm_chs_btn_ch1");
+    const auto missionOne = take("ui_sm_slm_btn_m1"), start = take("ui_sm_btn_start"), tip = take("ui_tip_btn_ok");
+    Vars::game->onGameEnded();
+    const auto next = take("ui_lc_btn_next");
+    const auto secondBriefing = see("ui_sm_txt_missionname");
+    game.tap("ui_sm_btn_x");
+    const auto missionTwo = see("ui_sm_slm_btn_m2");
+    UIController::showShareAlert("default");
+    const auto noShare = see("ui_post/ui_universal_btn_x");
+    return {loadingScreen, play, chapterOne, missionOne, start, tip, next, secondBriefing, missionTwo, noShare};
+}
+
+class LongProgramsTest : public testing::Test {
+protected:
+    void launch(const fs::path& executable) {
+        setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+        program.emplace(std::vector{executable.string()}, home.path());
+    }
+
+    bool sees(const Landmark& landmark) const { return landmark.isOn(desktop.screenshot()); }
+
+    /// Throws, leaving a picture of the screen behind, if `isDone` never holds or the program ends first.
+    void await(const std::string& what, const std::function<bool()>& isDone, std::chrono::seconds patience = PATIENCE) {
+        if (eventually([&] { return program->status() || isDone(); }, patience) && !program->status()) return;
+        const auto picture = fs::absolute("last-screen.png");
+        std::ofstream(picture, std::ios::binary) << desktop.screenshot().toPng();
+        throw std::runtime_error("Waited in vain for " + what + "; see " + picture.string() + "\n" + program->errors());
+    }
+
+    void await(const Landmark& landmark) {
+        await(landmark.name(), [&] { return sees(landmark); });
+    }
+
+    void click(const Landmark& button) {
+        await(button);
+        desktop.click(button.middle());
+    }
+
+    /// Dismisses the tips, tries the keys after each, and declines to share what was achieved on the way.
+    void flyToResults(const Road& road) {
+        const auto hasArrived = [&] {
+            if (sees(road.tip)) {
+                desktop.click(road.tip.middle());
+                for (const auto key : {"Up", "space"}) desktop.press(key);
+            }
+            return sees(road.noShare) || sees(road.next);
+        };
+        await(road.tip);
+        await("the results", hasArrived, 5 * PATIENCE);
+        if (sees(road.noShare)) click(road.noShare);
+    }
+
+    SaveData readSave() const {
+        return SaveData::decode(platform::KeyValueStore(Saver::SAVE_NAME).read(Saver::RECORD_KEY).value()).value();
+    }
+
+    const fs::path installed = platform::Window::executableFolder();
+    TemporaryDataHome home;
+    VirtualDesktop desktop{SCREEN, home.path()};
+    std::optional<Process> program;
+};
+
+TEST_F(LongProgramsTest, TheFirstMissionIsWonAndStaysWonAfterARestart) {
+    // The test flies blind, so it gets a crew that wins anyway.
+    const SaveData veterans{.characters = {{"humron", 10, 10}, {"sutura", 10, 10}}};
+    platform::KeyValueStore(Saver::SAVE_NAME).write(Saver::RECORD_KEY, veterans.encode());
+    const Road road = Road::survey();
+
+    launch(installed / "korvath");
+    await(road.loadingScreen);
+    for (const auto& button : {road.play, road.chapterOne, road.missionOne}) click(button);
+    await(road.start);
+    EXPECT_FALSE(sees(road.secondBriefing));
+    click(road.start);
+    flyToResults(road);
+    click(road.next);
+    await(road.secondBriefing);
+    EXPECT_EQ(program->close(), 0) << program->errors();
+
+    const SaveData save = readSave();
+    EXPECT_EQ(save.levelLastUnlocked, 2);
+    EXPECT_GT(save.experiencePoints, 0);
+    EXPECT_GT(save.achievementsCounters.value().cSuperPowerUsage, 0) << "The keys did not arrive";
+
+    launch(installed / "korvath");
+    for (const auto& button : {road.play, road.chapterOne, road.missionTwo}) click(button);
+    await(road.secondBriefing);
+    EXPECT_EQ(program->close(), 0) << program->errors();
+    EXPECT_EQ(readSave().experiencePoints, save.experiencePoints);
+}
+
+TEST_F(LongProgramsTest, TheMobileBuildStartsForANewPlayerAndSavesWhenClosed) {
+    const auto play = [] {
+        GameHarness game({.build = HarnessOptions::Build::Mobile, .screen = SCREEN});
+        return Landmark(game, "ui_mm_btn_play");
+    }();
+
+    launch(installed / "korvath-mobile");
+    click(play);
+    await("the main menu to leave", [&] { return !sees(play); });
+    EXPECT_EQ(program->close(), 0) << program->errors();
+    EXPECT_EQ(readSave().levelLastUnlocked, 1);
+}
+
+TEST_F(LongProgramsTest, AMissingArchiveIsNamedAndEndsTheProgramOnceTheMessageIsDismissed) {
+    fs::copy(installed / "korvath", home.path());
+    fs::create_symlink(installed / "korv_ui.zip", home.path() / "korv_ui.zip");
+
+    launch(home.path() / "korvath");
+    await("the message", [this] { return program->errors().find("could not be loaded") != std::string::npos; });
+    EXPECT_THAT(program->errors(), testing::ContainsRegex("korv_assets.zip .*No such file"));
+    eventually([this] {
+        desktop.press("Return");
+        return program->status().has_value();
+    });
+    EXPECT_EQ(program->status(), 1);
+}
+
+}  // namespace
+}  // namespace korvath::test
