@@ -20,11 +20,12 @@ struct Fight {
     std::string_view companion;
     int startSecond;  ///< what comes before is stepped but not drawn
 };
+/// Of all missions and bosses, these stretches blend the most pixels and take the most quads and draw calls.
 constexpr Fight FIGHTS[] = {
-    {29, "humron", "blastor", 40},
-    {35, "phagien", "nero", 40},
-    {41, "syrinx", "cid", 40},
-    {42, "humron", "gamma9", 3},
+    {18, "humron", "blastor", 12},
+    {34, "phagien", "gamma9", 74},
+    {39, "syrinx", "cid", 58},
+    {40, "humron", "nero", 79},
 };
 constexpr int WIDTH = Config::STAGE_WIDTH;
 constexpr int HEIGHT = Config::STAGE_HEIGHT;
@@ -76,8 +77,9 @@ void measureFrames() {
     std::vector<double> drawCalls;
     for (const Fight& fight : FIGHTS) {
         Sortie sortie(game, fight.mission, fight.hero, fight.companion);
-        for (int step = 0; step < fight.startSecond * STEPS_PER_SECOND; ++step) sortie.step();
-        for (int frame = 0; frame < FRAMES_PER_FIGHT && !sortie.isOver(); ++frame) {
+        for (int step = 0; step < fight.startSecond * STEPS_PER_SECOND && !sortie.isOver(); ++step) sortie.step();
+        for (int frame = 0; frame < FRAMES_PER_FIGHT; ++frame) {
+            if (sortie.isOver()) throw std::runtime_error(fmt::format("Mission {} ends too early", fight.mission));
             frames.push_back(secondsFor([&] {
                 sortie.step();
                 game.engine().draw();
