@@ -19,6 +19,9 @@ public:
     /// An `alpha` above 1 makes the glow denser.
     static std::shared_ptr<BlurFilter> createGlow(std::uint32_t color = 0xFFFF00, double alpha = 1, double blur = 1,
                                                   double resolution = 0.5);
+    /// A narrow glow that becomes one picture with its object, so that a pile of them takes one draw call each instead
+    /// of two. It suits objects that are turned or scaled anyway, and whose content stays the same.
+    static std::shared_ptr<BlurFilter> createOutline(std::uint32_t color, double alpha);
     /// `angle` is in radians.
     static std::shared_ptr<BlurFilter> createDropShadow(double distance = 4, double angle = 0.785,
                                                         std::uint32_t color = 0x000000, double alpha = 0.5,
@@ -29,6 +32,8 @@ public:
     double resolution() const { return resolution_; }
     /// A glow or a shadow: the blurred shape in one colour, with the object itself on top.
     bool isBehind() const { return isBehind_; }
+    /// Whether the result holds the object too.
+    bool isFused() const { return isFused_; }
     std::uint32_t color() const { return color_; }
     double alpha() const { return alpha_; }
     Point offset() const { return offset_; }
@@ -39,6 +44,7 @@ private:
     Point blur_;
     double resolution_;
     bool isBehind_ = false;
+    bool isFused_ = false;
     std::uint32_t color_ = 0;
     double alpha_ = 1;
     Point offset_;

@@ -15,6 +15,8 @@ constexpr int MAX_IDLE_FRAMES = 90;
 constexpr double SIGMA_PER_BLUR = 1.4;
 constexpr double MAX_SIGMA = 16;
 constexpr double MIN_RESOLUTION = 0.05;
+/// Fine enough that an object loses no sharpness by being drawn into its filter's picture first.
+constexpr double FUSED_RESOLUTION = 2;
 constexpr double MAX_PICTURE_SIDE = 2048;
 
 double sigmaOf(double blur) {
@@ -62,7 +64,10 @@ FilterCache::Picture FilterCache::paint(const DrawList& content, const BlurFilte
     auto sheet =
         gpu_.drawToSheet(content, area, pixelsFor(area.width, fineResolution), pixelsFor(area.height, fineResolution));
     sheet = gpu_.blur(*sheet, width, height, {sigma.x, 0}, std::nullopt);
-    sheet = gpu_.blur(*sheet, width, height, {0, sigma.y}, tintOf(filter));
+    const double lastResolution = filter.isFused() ? FUSED_RESOLUTION : resolution;
+    sheet = gpu_.blur(*sheet, pixelsFor(area.width, lastResolution), pixelsFor(area.height, lastResolution),
+                      {0, sigma.y * lastResolution / resolution}, tintOf(filter));
+    if (filter.isFused()) gpu_.drawOnSheet(content, area, *sheet);
     return {Texture(sheet), area.translated(filter.offset().x, filter.offset().y)};
 }
 

@@ -173,8 +173,13 @@ Gpu::Sheet Gpu::drawToSheet(const DrawList& list, const Rectangle& area, int wid
     Sheet sheet = blankSheet(width, height);
     target(*sheet);
     clear(0);
-    drawList(list, area, {static_cast<double>(width), static_cast<double>(height)}, false);
+    drawOnSheet(list, area, *sheet);
     return sheet;
+}
+
+void Gpu::drawOnSheet(const DrawList& list, const Rectangle& area, TextureStorage& sheet) {
+    target(sheet);
+    drawList(list, area, {static_cast<double>(sheet.width()), static_cast<double>(sheet.height())}, false);
 }
 
 void Gpu::applyMask(TextureStorage& sheet, TextureStorage& mask) {

@@ -32,6 +32,8 @@ public:
     Bitmap drawToBitmap(const DrawList& list, int width, int height, std::uint32_t background);
     /// A new sheet that shows `area` of the list's space.
     Sheet drawToSheet(const DrawList& list, const Rectangle& area, int width, int height);
+    /// The same, over what a sheet already holds.
+    void drawOnSheet(const DrawList& list, const Rectangle& area, TextureStorage& sheet);
 
     /// Keeps of `sheet` only what `mask`, a sheet of the same area, covers.
     void applyMask(TextureStorage& sheet, TextureStorage& mask);

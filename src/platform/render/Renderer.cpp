@@ -52,7 +52,7 @@ void Renderer::drawFiltered(DisplayObject& object) {
     if (content.isEmpty()) return;
     const auto& picture = filters_.pictureOf(content, *object.filter());
     drawTexture(picture.texture, picture.area);
-    if (object.filter()->isBehind()) replay(content);
+    if (object.filter()->isBehind() && !object.filter()->isFused()) replay(content);
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rectangle& area, std::uint32_t color) {

@@ -63,7 +63,7 @@ UITextPop::UITextPop(std::string_view message, Direction direction, std::uint32_
     text_->setHAlign(HAlign::Left);
     text_->setAutoSize(AutoSize::Horizontal);
     text_->alignPivot();
-    if (isDark(color)) text_->setFilter(BlurFilter::createGlow(HALO_COLOR, HALO_DENSITY, 1, 1));
+    if (isDark(color)) text_->setFilter(BlurFilter::createOutline(HALO_COLOR, HALO_DENSITY));
     springUp();
 }
 

@@ -108,6 +108,11 @@ TEST_F(Pixels, FiltersSpreadTheShapeAndFollowItsChanges) {
     body->setX(37);
     EXPECT_THAT(at(35, 70), IsColor(GREEN));
 
+    object->setFilter(BlurFilter::createOutline(BLUE, 6));
+    EXPECT_THAT(at(37, 70), IsColor(RED));
+    EXPECT_THAT(at(36, 70), IsColor(BLUE));
+    EXPECT_EQ(engine.drawCalls(), 1);
+
     object->setFilter(BlurFilter::createDropShadow(30, std::numbers::pi / 2, BLUE, 0.5, 1, 0.5));
     EXPECT_THAT(at(60, 105), IsColor(0x000080));
     EXPECT_THAT(at(60, 45), IsColor(BLACK));

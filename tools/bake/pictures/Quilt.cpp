@@ -13,10 +13,8 @@ using platform::Rectangle;
 
 namespace {
 
-/// What one more patch to load and draw must save to be worth it, in pixels.
-constexpr int PRICE_OF_A_PATCH = 100;
-/// A picture that would not save this many pixels stays in one piece.
-constexpr int LEAST_SAVING = 2000;
+/// What each further patch must save, in pixels, to be worth loading and drawing.
+constexpr int PRICE_OF_A_PATCH = 400;
 
 Rectangle areaOf(const Cutout& cutout) {
     return Rectangle::fromEdges(cutout.x, cutout.y, cutout.x + cutout.width, cutout.y + cutout.height);
@@ -35,20 +33,19 @@ Quilt::Quilt(const std::vector<PicturePtr>& pictures, const PictureCache& cache)
 }
 
 void Quilt::add(const CellGrid& grid) {
-    const Cutout whole = grid.cutoutOf(grid.whole());
-    const auto missing = missingBlocks(grid);
-    int saving = whole.storedPixels();
-    for (const auto& block : missing) saving -= grid.cutoutOf(block).storedPixels() + PRICE_OF_A_PATCH;
-
     cutouts_.emplace_back();
-    auto& patches = patches_.at(grid.picture().rendered.pixelDigest);
-    if (saving < LEAST_SAVING) {
+    for (const auto& block : missingBlocks(grid)) keep(grid, block);
+    auto patches = assemble(grid);
+
+    const Cutout whole = grid.cutoutOf(grid.whole());
+    int price = static_cast<int>(patches.size()) * PRICE_OF_A_PATCH;
+    for (const auto& cutout : cutouts_.back()) price += cutout.storedPixels();
+    if (price > whole.storedPixels()) {
+        discard(grid);
         keep(grid, grid.whole());
         patches = {{whole, areaOf(whole)}};
-    } else {
-        for (const auto& block : missing) keep(grid, block);
-        patches = assemble(grid);
     }
+    patches_.at(grid.picture().rendered.pixelDigest) = std::move(patches);
 }
 
 /// Those that hold the first of each kind of cell that is not in stock.
@@ -64,6 +61,14 @@ std::vector<Block> Quilt::missingBlocks(const CellGrid& grid) const {
 void Quilt::keep(const CellGrid& grid, const Block& block) {
     cutouts_.back().push_back(grid.cutoutOf(block));
     for (const Cell cell : block.cells()) stock_.try_emplace(grid.at(cell), Stock{&grid, block, cell});
+}
+
+void Quilt::discard(const CellGrid& grid) {
+    cutouts_.back().clear();
+    for (const Cell cell : grid.whole().cells()) {
+        const auto kept = stock_.find(grid.at(cell));
+        if (kept != stock_.end() && kept->second.grid == &grid) stock_.erase(kept);
+    }
 }
 
 /// A patch grows for as long as the picture goes on like the block in which its first cell is kept.

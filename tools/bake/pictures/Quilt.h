@@ -39,6 +39,8 @@ private:
     void add(const CellGrid& grid);
     std::vector<CellGrid::Block> missingBlocks(const CellGrid& grid) const;
     void keep(const CellGrid& grid, const CellGrid::Block& block);
+    /// Takes back all that was kept of the latest picture.
+    void discard(const CellGrid& grid);
     std::vector<Patch> assemble(const CellGrid& grid) const;
 
     std::vector<CellGrid> grids_;
