@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view USAGE = R"(Usage: korvath-rehearse [OPTION]... FIRST [LAST]
 Flies the missions FIRST to LAST (1 to 42) with the levels that a player has by then.
   --hero ID, --companion ID   instead of humron and sutura
+  --level N                   of both, instead of the usual
   --novice                    slower and clumsier
   --idle                      touches nothing
   --tablet                    on a 4:3 screen
@@ -25,6 +26,7 @@ struct Request {
     std::vector<int> range;
     std::optional<std::string> hero;
     std::optional<std::string> companion;
+    std::optional<int> level;
     Hands hands = Reflexes{};
     Screen screen = Screen::Wide;
     int tries = 1;
@@ -39,6 +41,8 @@ Request parse(const std::vector<std::string>& words) {
             request.hero = words.at(++i);
         } else if (word == "--companion") {
             request.companion = words.at(++i);
+        } else if (word == "--level") {
+            request.level = std::stoi(words.at(++i));
         } else if (word == "--novice") {
             request.hands = NOVICE;
         } else if (word == "--idle") {
@@ -65,6 +69,7 @@ void rehearse(const Request& request) {
         Crew crew = Crew::usualFor(mission);
         crew.hero = request.hero.value_or(crew.hero);
         crew.companion = request.companion.value_or(crew.companion);
+        if (request.level) crew.heroLevel = crew.companionLevel = *request.level;
         for (int i = 0; i < request.tries; ++i) {
             const Attempt attempt = Attempt::rehearse(game, mission, crew, request.hands);
             const auto hits = request.listsHits ? fmt::format("{:.0f}", fmt::join(attempt.hitTimes, " ")) : "";
