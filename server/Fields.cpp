@@ -1,6 +1,7 @@
 #include "server/Fields.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <limits>

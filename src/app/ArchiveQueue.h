@@ -12,6 +12,7 @@ class Library;
 
 namespace korvath {
 
+/// An archive to load, and what takes its library.
 struct AssetQueueItem {
     std::string url;              ///< relative to `Config::EXTERNAL_STORAGE_URL`
     double progressWeight = 0.1;  ///< its share of the whole progress

@@ -9,6 +9,7 @@
 #include "app/LevelDirector.h"
 #include "app/Preloader.h"
 #include "app/Vars.h"
+#include "config/ArtNames.h"
 #include "config/Config.h"
 #include "config/ConfigLocale.h"
 #include "game/Controller.h"
@@ -48,8 +49,7 @@ constexpr double CHAPTER_WEIGHT = 0.05;
 /// The baked file that holds the skeleton of every character, monster and boss.
 constexpr std::string_view MonstersResourcesData = "skeletons.bin";
 
-constexpr std::string_view FONTS[]{"default",  "default20",  "default28",    "default36",    "digits",
-                                   "digits34", "digitspink", "digitspink40", "digitsyellow", "digitsyellow40"};
+constexpr std::string_view FONT_ENDING = ".fnt";
 
 platform::Juggler& mainJuggler() {
     return platform::Engine::current().juggler();
@@ -62,8 +62,7 @@ bool hasLoadingScreen() {
 std::vector<ChapterArchives> archivesOfChapters(int count) {
     std::vector<ChapterArchives> chapters;
     for (int chapter = 1; chapter <= count; ++chapter)
-        chapters.push_back(
-            {fmt::format("korv_chapter_{:02}.zip", chapter), fmt::format("korv_chapter_backs_{:02}.zip", chapter)});
+        chapters.push_back({ArtNames::chapterArchive(chapter), ArtNames::backsArchive(chapter)});
     return chapters;
 }
 
@@ -110,8 +109,9 @@ void Root::forceGC() {
 }
 
 void Root::registerFonts() {
-    for (const auto name : FONTS) {
-        const auto description = bakedFiles().at(fmt::format("{}.fnt", name));
+    for (const auto& [file, description] : bakedFiles()) {
+        if (!file.ends_with(FONT_ENDING)) continue;
+        const auto name = file.substr(0, file.size() - FONT_ENDING.size());
         platform::BitmapFont::registerFont(
             std::make_shared<platform::BitmapFont>(Vars::library->getImageTexture(name), description), name);
     }

@@ -28,6 +28,8 @@ struct WorldConstants {
     static constexpr int chapterOf(int level) { return (level + LEVELS_PER_CHAPTER - 1) / LEVELS_PER_CHAPTER; }
     /// A mission's place within its chapter, from 1 to `LEVELS_PER_CHAPTER`.
     static constexpr int levelInChapter(int level) { return level - (chapterOf(level) - 1) * LEVELS_PER_CHAPTER; }
+    /// The mission at that place of that chapter.
+    static constexpr int levelAt(int chapter, int place) { return (chapter - 1) * LEVELS_PER_CHAPTER + place; }
 
     // A level's symbols are the prefix, its number and a suffix.
     static constexpr std::string_view LIB_LEV_PREF = "mc_level_";
@@ -41,7 +43,11 @@ struct WorldConstants {
     static constexpr std::string_view LIB_LEV_GARBAGE_SUFF = "_plane_random_";
 
     static constexpr double LEVEL_BACKGROUND_PIECE_WIDTH = 2000;  ///< px from one background piece to the next
-    static constexpr double levelBgSpeedDefault = 300;            ///< px/s
+    static constexpr double LEVEL_BACKGROUND_OVERLAP = 160;       ///< px by which it covers that one
+    static constexpr int LEVEL_BACKGROUND_PIECES = 5;
+    /// The mid plane is drawn at half size, which also softens it.
+    static constexpr double LEVEL_MID_PLANE_SCALE = 2;
+    static constexpr double levelBgSpeedDefault = 300;  ///< px/s
     static constexpr double levelBgSpeedBackMultDefault = 0.4;
     static constexpr double levelBgSpeedMidMultDefault = 0.6;
 

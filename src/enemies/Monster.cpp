@@ -95,7 +95,7 @@ platform::Point Monster::healthBarPlace() const {
     return {x() + width() / 2, y()};
 }
 
-platform::Point Monster::topCentre() const {
+platform::Point Monster::topCenter() const {
     const platform::Rectangle area = display()->getBounds(Vars::game->monsterPlane.get());
     return {area.center().x, area.top()};
 }

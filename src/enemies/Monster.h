@@ -93,7 +93,7 @@ protected:
     /// Where the health bar goes, in the level. This one suits a picture whose origin is its top left corner.
     virtual platform::Point healthBarPlace() const;
     /// The middle of the picture's upper edge, in the level.
-    platform::Point topCentre() const;
+    platform::Point topCenter() const;
 
     // Bones by name. One that the rig lacks has no picture, and empty bounds.
     std::shared_ptr<platform::Image> bonePicture(std::string_view name) const;

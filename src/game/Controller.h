@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/display/Events.h"
+#include "platform/system/Disposable.h"
 
 namespace korvath {
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/Vars.h"
+#include "config/ArtNames.h"
 #include "config/Config.h"
 #include "enemies/bosses/MonsterBossAgmon.h"
 #include "enemies/bosses/MonsterBossKaylus.h"
@@ -75,8 +76,8 @@ void addLayoutObject(GamePlay& level, const DisplayObjectPtr& object) {
 /// The layout itself is never shown. Obstacles take their displays out of it; its other children are only read.
 void addLayout(GamePlay& level) {
     LevelUI::resetTips();
-    const auto layout = Vars::libraryChapter()->createDisplayObject(
-        fmt::format("{}{}{}", Config::LIB_LEV_PREF, level.levelId, Config::LIB_LEV_SUFF_ACTION));
+    const auto layout =
+        Vars::libraryChapter()->createDisplayObject(ArtNames::layout(level.levelId, Config::LIB_LEV_SUFF_ACTION));
     const auto objects = layout->children();
     for (const auto& object : std::views::reverse(objects)) addLayoutObject(level, object);
     layout->dispose();
@@ -133,7 +134,7 @@ void logCensus(const GamePlay& level) {
 
 std::shared_ptr<GamePlay> FactoryLevels::createLevel(int levelNumber) {
     Vars::currentLevelCfg = &Config::getCfgByIndex(levelNumber, Config::LEVEL_PROPERTIES);
-    const auto level = Vars::game = std::make_shared<GamePlay>(levelNumber, *Vars::currentLevelCfg);
+    auto level = Vars::game = std::make_shared<GamePlay>(levelNumber, *Vars::currentLevelCfg);
 
     addCharacters(*level);
     addLayout(*level);

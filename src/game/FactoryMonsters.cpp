@@ -29,7 +29,6 @@
 #include "game/weapons/Weapon.h"
 #include "platform/skeleton/Armature.h"
 #include "platform/skeleton/SkeletonFactory.h"
-#include "platform/system/Console.h"
 #include "progression/Player.h"
 #include "vq/VQUtils.h"
 
@@ -147,17 +146,7 @@ std::shared_ptr<Monster> FactoryMonsters::getMonsterByName(std::string_view mons
 }
 
 void FactoryMonsters::reskinMonster(Monster& monster, std::string_view skin) {
-    const auto folder = fmt::format("{}{}_{}/", Config::ENEMY_NAME_PREF, monster.cfg.model, skin);
-    const auto textures = boneFactory->getTextureNames(folder);
-    if (textures.empty()) platform::Console::log("No textures in " + folder);
-
-    for (const std::string& texture : textures) {
-        if (const auto bone = monster.armature->getBone(texture.substr(folder.size()))) {
-            bone->setDisplay(boneFactory->getTextureDisplay(texture));
-        } else {
-            platform::Console::log("No bone for " + texture);
-        }
-    }
+    boneFactory->applySkin(*monster.armature, fmt::format("{}{}", Config::ENEMY_NAME_PREF, monster.cfg.model), skin);
 }
 
 }  // namespace korvath

@@ -136,12 +136,11 @@ void Player::upgradeLevel(std::string_view charName) {
 }
 
 bool Player::isChapterPlayable(int chapterN) const {
-    return (chapterN - 1) * Config::LEVELS_PER_CHAPTER + 1 <= levelLastUnlocked;
+    return Config::levelAt(chapterN, 1) <= levelLastUnlocked;
 }
 
 bool Player::isMissionPlayable(int chapterN, int missionInChapter) const {
-    return isChapterPlayable(chapterN) &&
-           (chapterN - 1) * Config::LEVELS_PER_CHAPTER + missionInChapter <= levelLastUnlocked;
+    return isChapterPlayable(chapterN) && Config::levelAt(chapterN, missionInChapter) <= levelLastUnlocked;
 }
 
 void Player::unlockMission(int missionN) {

@@ -13,6 +13,7 @@
 #include "reel/display/Library.h"
 #include "reel/display/Movie.h"
 #include "ui/ButtonQZ.h"
+#include "ui/Controls.h"
 #include "ui/TextFieldQZ.h"
 #include "vq/VQUtils.h"
 
@@ -47,10 +48,6 @@ void trace(std::string_view step, std::string_view name) {
     if (ReelParser::FOR_DEBUG) platform::Console::log(fmt::format("{} {}", step, name));
 }
 
-bool nameHolds(const DisplayObject& object, std::string_view word) {
-    return object.name().find(word) != std::string::npos;
-}
-
 void copyPositionAndPivot(const DisplayObject& from, DisplayObject& to) {
     to.setPosition(from.position());
     to.setPivotX(from.pivotX());
@@ -83,13 +80,13 @@ TexturePtr textureOf(const DisplayObject& state, const Movie& button) {
 StateTextures stateTexturesOf(const Movie& button) {
     StateTextures textures;
     for (const auto& child : button.children()) {
-        if (nameHolds(*child, "_upstate")) {
+        if (nameContains(*child, "_upstate")) {
             textures.up = textureOf(*child, button);
-        } else if (nameHolds(*child, "_over")) {
+        } else if (nameContains(*child, "_over")) {
             textures.over = textureOf(*child, button);
-        } else if (nameHolds(*child, "_down")) {
+        } else if (nameContains(*child, "_down")) {
             textures.down = textureOf(*child, button);
-        } else if (nameHolds(*child, "_lock")) {
+        } else if (nameContains(*child, "_lock")) {
             textures.disabled = textureOf(*child, button);
         }
     }
@@ -164,7 +161,7 @@ void ReelParser::parseMovie(Movie& movie, platform::Juggler& juggler, bool separ
         rootMovName_ = movie.name();
     }
     if (movie.isFlipBook()) return;
-    if (nameHolds(movie, UIConfig::SCENE_ITEM_SUFF_BTN)) return convertButton(movie);
+    if (nameContains(movie, UIConfig::SCENE_ITEM_SUFF_BTN)) return convertButton(movie);
 
     for (const auto& child : std::vector(movie.children())) {
         if (child->name().empty()) continue;
@@ -229,7 +226,7 @@ void ReelParser::convertButton(Movie& movie) {
 
 void ReelParser::convertImage(DisplayObject& image) {
     auto* placeholder = dynamic_cast<Sprite*>(&image);
-    if (!placeholder || !nameHolds(image, UIConfig::SCENE_ITEM_SUFF_TEXT)) return;
+    if (!placeholder || !nameContains(image, UIConfig::SCENE_ITEM_SUFF_TEXT)) return;
     trace("CONVERTING:", image.name());
 
     const auto field = std::make_shared<TextFieldQZ>(placeholder, getXML(rootMovName_, image.name()));

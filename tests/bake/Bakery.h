@@ -7,10 +7,8 @@
 
 #include "bake/Baker.h"
 #include "bake/base/Files.h"
-#include "platform/system/Clock.h"
-#include "platform/system/MainQueue.h"
 #include "reel/display/Library.h"
-#include "reel/display/LibraryLoader.h"
+#include "support/SmallLibrary.h"
 #include "support/TemporaryDataHome.h"
 
 namespace platform {
@@ -47,15 +45,9 @@ protected:
 
     /// Bakes an archive that has no mistakes, and loads it as the game does.
     std::shared_ptr<reel::Library> load(const Archive& archive = UI) {
-        platform::Clock::freeze();
-        const auto loading = reel::LibraryLoader::loadBytes(freshBaker().bakeLibrary(archive).archive, nullptr, 1);
+        const auto bytes = freshBaker().bakeLibrary(archive).archive;
         EXPECT_EQ(problems(), "");
-        while (!loading->isComplete()) {
-            platform::Clock::advance(0.01);
-            platform::MainQueue::serve();
-            platform::MainQueue::finishBackgroundWork();
-        }
-        return reel::LibraryLoader::libraryOf(loading->result());
+        return reel::test::loadLibrary(bytes);
     }
 
     static inline const Archive UI{.folder = "ui"};

@@ -174,9 +174,9 @@ TEST_F(Pictures, AFontsGlyphsStandOnItsBaseLine) {
 }
 
 TEST_F(Pictures, OnlyWhatChangedIsDrawnAgainAndTheBytesAreAlwaysTheSame) {
-    const auto paint = [&](const std::string& colour) {
+    const auto paint = [&](const std::string& color) {
         writeSvg("shared/a.svg",
-                 "<defs><linearGradient id='p'><stop stop-color='" + colour + "'/></linearGradient></defs>");
+                 "<defs><linearGradient id='p'><stop stop-color='" + color + "'/></linearGradient></defs>");
     };
     paint("red");
     writeSvg("ui/a.svg", R"svg(

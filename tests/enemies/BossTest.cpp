@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "config/ArtNames.h"
 #include "enemies/EnemyTest.h"
 #include "enemies/HealthBar.h"
 #include "enemies/bosses/MonsterBossAgmon.h"
@@ -183,7 +184,7 @@ TEST_F(BossRigs, HaveEveryAnimationAndBoneThatTheFightsAskFor) {
         {"boss_agmon_m3", {}},
         {"boss_kayl_acarus", {}},
     };
-    for (const auto& row : Config::BOSSES_CONFIG) bonesByRig.try_emplace(fmt::format("boss_{}", row.id));
+    for (const auto& row : Config::BOSSES_CONFIG) bonesByRig.try_emplace(ArtNames::bossRig(row.id));
     for (const char* place : {"up", "center", "down"}) {
         for (const int cover : {1, 2, 3}) bonesByRig["boss_raos"].push_back(fmt::format("cover_{}{}", place, cover));
     }

@@ -9,13 +9,13 @@
 #include "platform/system/Console.h"
 #include "platform/system/MainQueue.h"
 #include "progression/AchievementController.h"
-#include "progression/BlankLibrary.h"
 #include "progression/Player.h"
 #include "progression/Saver.h"
 #include "progression/online/ExternalUtils.h"
 #include "progression/online/HostPage.h"
 #include "sound/SoundManager.h"
 #include "support/FakeHttp.h"
+#include "support/PlainArt.h"
 #include "support/TemporaryDataHome.h"
 
 namespace korvath::test {
@@ -64,7 +64,7 @@ protected:
     static GamePlay& enterLevel(int mission, const LevelRow& row = {}) {
         player().levelSelected = mission;
         player().unlockMission(mission);
-        Vars::library = std::make_shared<BlankLibrary>();
+        Vars::library = std::make_shared<PlainArt>();
         Vars::libChapters.assign(Config::CHAPTERS_COUNT, Vars::library);
         Vars::libChapterBacks = Vars::libChapters;
         Vars::game = std::make_shared<GamePlay>(mission, row);

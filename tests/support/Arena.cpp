@@ -22,7 +22,7 @@ using namespace platform;
 
 namespace {
 
-void centre(AbstractInteractive& actor, Point point) {
+void centerOn(AbstractInteractive& actor, Point point) {
     actor.setPosition(point - actor.inBounds.center());
     actor.placeRect();
 }
@@ -125,7 +125,7 @@ std::shared_ptr<Monster> Arena::dummy(Point point, double hp, std::string_view i
     level().addMonster(monster);
     monster->wake();
     monster->speed.zero();
-    centre(*monster, point);
+    centerOn(*monster, point);
     return monster;
 }
 
@@ -133,7 +133,7 @@ std::shared_ptr<Obstacle> Arena::obstacle(Point point, const std::string& name) 
     auto obstacle = std::make_shared<Obstacle>(art->createSprite(name));
     obstacle->speed.zero();
     level().addObstacle(obstacle);
-    centre(*obstacle, point);
+    centerOn(*obstacle, point);
     return obstacle;
 }
 
@@ -142,7 +142,7 @@ std::shared_ptr<Bullet> Arena::bullet(Point point, bool isItMyBullet) {
     bullet->isItMyBullet = isItMyBullet;
     bullet->speed.zero();
     level().addBullet(bullet);
-    centre(*bullet, point);
+    centerOn(*bullet, point);
     return bullet;
 }
 

@@ -54,12 +54,12 @@ protected:
 
     /// A monster of the table, as a layout would place it.
     static std::shared_ptr<Monster> spawn(std::string_view id, platform::Point position);
-    /// An awake monster at scale 1 that holds still and neither shoots nor bites, its hit box centred on `centre`.
-    static std::shared_ptr<Monster> dummy(platform::Point centre, double hp = 1000, std::string_view id = "shago_01");
+    /// An awake monster at scale 1 that holds still and neither shoots nor bites, its hit box centred on `point`.
+    static std::shared_ptr<Monster> dummy(platform::Point point, double hp = 1000, std::string_view id = "shago_01");
     /// A square obstacle that holds still; its name gives its kind.
-    std::shared_ptr<Obstacle> obstacle(platform::Point centre, const std::string& name = "obstacle_rock") const;
+    std::shared_ptr<Obstacle> obstacle(platform::Point point, const std::string& name = "obstacle_rock") const;
     /// A bullet of the default row, at rest.
-    static std::shared_ptr<Bullet> bullet(platform::Point centre, bool isItMyBullet);
+    static std::shared_ptr<Bullet> bullet(platform::Point point, bool isItMyBullet);
 
     template <class Kind>
     static auto countOn(const platform::Sprite& plane) {

@@ -18,8 +18,9 @@ public:
 
         /// "" if the form has no such field.
         std::string field(std::string_view name) const {
-            for (const auto& [key, value] : request.form)
+            for (const auto& [key, value] : request.form) {
                 if (key == name) return value;
+            }
             return "";
         }
     };

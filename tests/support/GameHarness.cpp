@@ -236,8 +236,7 @@ std::string GameHarness::obstacleTo(const DisplayObject& object) const {
     const Rectangle screen{0, 0, engine_->screenSize().x, engine_->screenSize().y};
     const DisplayObject* hit = engine_->stage().hitTest(middle);
     if (!hit || !screen.contains(engine_->stageToScreen(middle))) return "it is off the screen";
-    for (const auto* around = hit; around; around = around->parent())
-        if (around == &object) return {};
+    if (hit->liesWithin(object)) return {};
     return fmt::format("the touch goes to '{}'", pathOf(*hit));
 }
 

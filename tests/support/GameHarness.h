@@ -30,6 +30,7 @@ enum class Screen { Wide, Tablet };
 /// Names it in the names of tests.
 std::ostream& operator<<(std::ostream& out, Screen shape);
 
+/// The build, the machine and the surroundings in which a harness runs the game.
 struct HarnessOptions {
     enum class Build { Desktop, Web, Mobile };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "config/ArtNames.h"
 #include "config/Config.h"
 #include "platform/display/Image.h"
 #include "platform/skeleton/SkeletonData.h"
@@ -52,7 +53,7 @@ std::shared_ptr<SkeletonFactory> PlainArt::createRigs() {
         data.rigs[fmt::format("mc_mon_{}", row.model)] = creature;
         data.regions[fmt::format("mc_mon_{}_{}/body", row.model, row.skin)] = data.regions["creature"];
     }
-    for (const auto& row : Config::BOSSES_CONFIG) data.rigs[fmt::format("boss_{}", row.id)] = creature;
+    for (const auto& row : Config::BOSSES_CONFIG) data.rigs[ArtNames::bossRig(row.id)] = creature;
 
     auto factory = std::make_shared<SkeletonFactory>();
     factory->parseData(data.write());

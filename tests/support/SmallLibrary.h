@@ -25,6 +25,14 @@ inline bool await(const Future& future) {
     return future.isComplete();
 }
 
+/// Loads an archive as the game does, and throws what that fails with.
+inline std::shared_ptr<Library> loadLibrary(const std::string& archive) {
+    const auto future = LibraryLoader::loadBytes(archive, nullptr, 1);
+    await(*future);
+    if (future->isFailure()) throw std::any_cast<Future::Failure>(future->result());
+    return LibraryLoader::libraryOf(future->result());
+}
+
 /// The movies, and the images "dot" (10 × 10, centred), "bar" (40 × 10) and "tile" (20 × 20) in "atlas.png".
 inline LibraryMold smallLibrary(std::vector<MovieMold> movies) {
     const AtlasMold atlas{"atlas.png",
@@ -39,11 +47,7 @@ inline ZipEntry smallAtlas(std::string name = "atlas.png") {
 /// Writes a small library as an archive and loads that.
 inline std::shared_ptr<Library> loadSmallLibrary(std::vector<MovieMold> movies) {
     platform::Console::redirect([](std::string_view) {});
-    const auto archive = LibraryArchive::write(smallLibrary(std::move(movies)), {smallAtlas()});
-    const auto future = LibraryLoader::loadBytes(archive, nullptr, 1);
-    await(*future);
-    if (future->isFailure()) throw std::any_cast<Future::Failure>(future->result());
-    return LibraryLoader::libraryOf(future->result());
+    return loadLibrary(LibraryArchive::write(smallLibrary(std::move(movies)), {smallAtlas()}));
 }
 
 /// A layer of one frame.

@@ -8,6 +8,7 @@
 #include "bake/symbols/LibraryWriter.h"
 #include "bake/symbols/PieceCutter.h"
 #include "bake/symbols/SkeletonWriter.h"
+#include "config/ArtNames.h"
 #include "config/WorldConstants.h"
 
 namespace bake {
@@ -41,8 +42,8 @@ std::vector<Archive> Archive::all() {
     std::vector<Archive> archives{{"korv_ui.zip", "ui"}, {"korv_assets.zip", "assets"}};
     for (int chapter = 1; chapter <= WorldConstants::CHAPTERS_COUNT; ++chapter) {
         const auto folder = fmt::format("{}/{:02}", CHAPTERS_FOLDER, chapter);
-        archives.push_back({fmt::format("korv_chapter_{:02}.zip", chapter), folder, chapter, false});
-        archives.push_back({fmt::format("korv_chapter_backs_{:02}.zip", chapter), folder, chapter, true});
+        archives.push_back({korvath::ArtNames::chapterArchive(chapter), folder, chapter, false});
+        archives.push_back({korvath::ArtNames::backsArchive(chapter), folder, chapter, true});
     }
     return archives;
 }
@@ -58,7 +59,7 @@ int Archive::levelOf(const SourceFile& mission) const {
     if (place < 1 || place > WorldConstants::LEVELS_PER_CHAPTER) {
         throw SourceError({mission.path, 1}, "a mission's file name begins with its number in the chapter");
     }
-    return (chapter - 1) * WorldConstants::LEVELS_PER_CHAPTER + place;
+    return WorldConstants::levelAt(chapter, place);
 }
 
 /// What the SVG files of an archive hold, cut into pieces.

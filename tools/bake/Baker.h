@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bake/Sources.h"
+#include "bake/base/Problems.h"
 #include "bake/pictures/PictureCache.h"
 #include "platform/skeleton/SkeletonData.h"
 

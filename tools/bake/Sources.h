@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/base/Problems.h"
 #include "bake/svg/Element.h"
 
 namespace bake {
@@ -16,7 +17,7 @@ struct SourceFile {
     struct Target {
         const Element* element = nullptr;
         std::vector<const Element*> ancestors;  ///< from the root down
-        bool isByName = false;  ///< and not by its id
+        bool isByName = false;                  ///< and not by its id
 
         bool isInDefs() const;
     };

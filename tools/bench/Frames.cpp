@@ -1,7 +1,7 @@
 // The cost of a frame in the busiest fights, in units of one full-screen blended quad.
 
-#include "Measure.h"
-#include "Sortie.h"
+#include "bench/Measure.h"
+#include "bench/Sortie.h"
 #include "config/Config.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"

@@ -2,9 +2,9 @@
 
 #include <malloc.h>
 
-#include "Measure.h"
-#include "Sortie.h"
 #include "app/Vars.h"
+#include "bench/Measure.h"
+#include "bench/Sortie.h"
 #include "config/Config.h"
 #include "platform/system/Console.h"
 #include "progression/Player.h"

@@ -1,4 +1,4 @@
-#include "Sortie.h"
+#include "bench/Sortie.h"
 
 #include <cmath>
 

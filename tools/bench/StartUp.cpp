@@ -3,10 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Measure.h"
 #include "app/BakedFiles.h"
 #include "app/Main.h"
 #include "app/Preloader.h"
+#include "bench/Measure.h"
 #include "config/Config.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Bitmap.h"

@@ -1,7 +1,7 @@
 // Measures the whole game without a display, and prints one "name value" line for each figure.
 // "korvath-bench frames" takes only that measurement, which suits a profiler; the others are "startup" and "soak".
 
-#include "Measure.h"
+#include "bench/Measure.h"
 
 int main(int argc, char** argv) try {
     using namespace korvath::bench;

@@ -1,5 +1,6 @@
 #include "shots/MissionView.h"
 
+#include "config/ArtNames.h"
 #include "config/Config.h"
 #include "platform/display/Quad.h"
 #include "shots/Studio.h"
@@ -11,9 +12,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int BACK_PIECES = 5;
-constexpr double BACK_PIECE_SHOWN_WIDTH = 2160;
-constexpr double MID_PLANE_ZOOM = 2;
+constexpr double BACK_PIECE_SHOWN_WIDTH = Config::LEVEL_BACKGROUND_PIECE_WIDTH + Config::LEVEL_BACKGROUND_OVERLAP;
 constexpr double COIN_SIZE = 36;
 constexpr double LABEL_SIZE = 50;
 constexpr int SECONDS_BETWEEN_MARKS = 5;
@@ -26,9 +25,8 @@ MissionView::MissionView(int level, const reel::Library& chapter, const reel::Li
       row_(Config::getCfgByIndex(level, Config::LEVEL_PROPERTIES)),
       chapter_(chapter),
       skeletons_(skeletons) {
-    for (int i = 0; i < BACK_PIECES; ++i) {
-        const auto id = fmt::format("{}{}{}{}", Config::LIB_LEV_CHAPTER_PREF, Config::chapterOf(level),
-                                    Config::LIB_LEV_SUFF_BACK_PART, i);
+    for (int i = 0; i < Config::LEVEL_BACKGROUND_PIECES; ++i) {
+        const auto id = korvath::ArtNames::backPiece(Config::chapterOf(level), i);
         if (!backs.hasSymbol(id)) continue;
         const auto piece = backs.createDisplayObject(id);
         piece->setScale(BACK_PIECE_SHOWN_WIDTH / piece->width());
@@ -59,10 +57,10 @@ void MissionView::addMap(ContactSheet& sheet, double scale) const {
 void MissionView::addMoment(ContactSheet& sheet, double seconds, double scale) const {
     const double travel = seconds * row_.speed;
     const auto stage = std::make_shared<Sprite>();
-    const double backCycle = (BACK_PIECES - 1) * Config::LEVEL_BACKGROUND_PIECE_WIDTH;
+    const double backCycle = (Config::LEVEL_BACKGROUND_PIECES - 1) * Config::LEVEL_BACKGROUND_PIECE_WIDTH;
     stage->addChild(background_)->setX(-std::fmod(travel * row_.speedBackMult, backCycle));
     const auto mid = stage->addChild(layout(Config::LIB_LEV_SUFF_MID));
-    mid->setScale(MID_PLANE_ZOOM);
+    mid->setScale(Config::LEVEL_MID_PLANE_SCALE);
     mid->setX(-travel * row_.speedMidMult);
     for (const auto& plane : {layout(Config::LIB_LEV_SUFF_FRONT), action(), layout(Config::LIB_LEV_SUFF_OVER)}) {
         stage->addChild(plane)->setX(-travel);
@@ -71,7 +69,7 @@ void MissionView::addMoment(ContactSheet& sheet, double seconds, double scale) c
 }
 
 SpritePtr MissionView::layout(std::string_view suffix) const {
-    return chapter_.createDisplayObject(fmt::format("{}{}{}", Config::LIB_LEV_PREF, level_, suffix));
+    return chapter_.createDisplayObject(korvath::ArtNames::layout(level_, suffix));
 }
 
 SpritePtr MissionView::action() const {

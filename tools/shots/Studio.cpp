@@ -63,12 +63,8 @@ std::shared_ptr<reel::Library> loadLibrary(std::string archive) {
 }
 
 std::shared_ptr<Armature> buildSkinned(const SkeletonFactory& factory, const std::string& rig, std::string_view skin) {
-    const auto armature = factory.buildArmature(rig);
-    const auto folder = fmt::format("{}_{}/", rig, skin);
-    for (const auto& texture : factory.getTextureNames(folder)) {
-        const auto bone = armature->getBone(texture.substr(folder.size()));
-        if (bone) bone->setDisplay(factory.getTextureDisplay(texture));
-    }
+    auto armature = factory.buildArmature(rig);
+    factory.applySkin(*armature, rig, skin);
     return armature;
 }
 
@@ -96,7 +92,9 @@ void Studio::shoot() {
 }
 
 void Studio::registerFonts() {
-    const auto isFont = [](const std::string&, const bake::Location& where) { return where.path.ends_with("fonts.svg"); };
+    const auto isFont = [](const std::string&, const bake::Location& where) {
+        return where.path.ends_with("fonts.svg");
+    };
     const auto baked = baker_.bakeLibrary({.folder = "assets/fonts.svg"}, isFont);
     const auto library = loadLibrary(baked.archive);
     for (const auto& [name, description] : baked.fonts) {

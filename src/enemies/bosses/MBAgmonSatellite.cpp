@@ -11,7 +11,7 @@ namespace korvath {
 
 void MBAgmonSatellite::onHit(double hitHp) {
     if (isDead || hitHp == 0) return;
-    AbstractInteractive::onHit(hitHp);
+    AbstractInteractive::onHit(hitHp);  // NOLINT: a monster's version would pay the player for the kill
     if (isDead) {
         Vars::soundManager->playFxSoundBossKilled(*this);
         dieMyDarling();

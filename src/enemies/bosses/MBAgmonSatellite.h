@@ -13,7 +13,7 @@ public:
     double currentAngle() const { return currentAngle_; }
 
 private:
-    platform::Point healthBarPlace() const override { return topCentre(); }
+    platform::Point healthBarPlace() const override { return topCenter(); }
     void onDieAnimationDone() override;
 
     double currentAngle_ = 0;

@@ -1,6 +1,7 @@
 #include "enemies/bosses/MonsterBoss.h"
 
 #include "app/Vars.h"
+#include "config/ArtNames.h"
 #include "config/WorldConstants.h"
 #include "game/GamePlay.h"
 #include "game/weapons/Bullet.h"
@@ -41,7 +42,7 @@ void MonsterBoss::initBoss(const BossRow& row) {
 }
 
 void MonsterBoss::addBossArmature(std::string_view bossId) {
-    attachArmature("boss_" + std::string(bossId));
+    attachArmature(ArtNames::bossRig(bossId));
     joinSkeletonClock();
     playArmature(bossStateName);
 }

@@ -12,7 +12,7 @@ protected:
         deathAnimationFadeTime = 0.15;
     }
 
-    platform::Point healthBarPlace() const override { return topCentre(); }
+    platform::Point healthBarPlace() const override { return topCenter(); }
 };
 
 }  // namespace korvath

@@ -9,6 +9,7 @@ namespace korvath {
 // The ways in which pick-ups and gadgets come and go. Both run on the level's scheduler and replace the object's
 // running tweens.
 
+/// What an object springs in from, and how long that takes.
 struct SpringStart {
     double scale;
     double alpha = 0;

@@ -1,8 +1,7 @@
 #include "game/scenery/BackPlane.h"
 
-#include <fmt/format.h>
-
 #include "app/Vars.h"
+#include "config/ArtNames.h"
 #include "config/Config.h"
 #include "reel/display/Library.h"
 
@@ -10,21 +9,18 @@ namespace korvath {
 
 namespace {
 
-constexpr int PIECES = 5;
 constexpr double SPACING = Config::LEVEL_BACKGROUND_PIECE_WIDTH;
-constexpr double OVERLAP = 160;  ///< px by which a piece covers the next
 constexpr double PASSED_X = -1.2 * SPACING;
 
 }  // namespace
 
 BackPlane::BackPlane(int chapter, double speed) : speed_(speed) {
     const auto library = Vars::libraryChapterBack();
-    for (int i = 0; i < PIECES; ++i) {
-        const auto symbol =
-            fmt::format("{}{}{}{}", Config::LIB_LEV_CHAPTER_PREF, chapter, Config::LIB_LEV_SUFF_BACK_PART, i);
+    for (int i = 0; i < Config::LEVEL_BACKGROUND_PIECES; ++i) {
+        const auto symbol = ArtNames::backPiece(chapter, i);
         if (!library->hasSymbol(symbol)) continue;
         const auto piece = library->createDisplayObject(symbol);
-        piece->setScale((SPACING + OVERLAP) / piece->width());
+        piece->setScale((SPACING + Config::LEVEL_BACKGROUND_OVERLAP) / piece->width());
         piece->setX(i * SPACING);
         addChildAt(piece, 0);
     }

@@ -1,8 +1,7 @@
 #include "game/scenery/GarbagePlane.h"
 
-#include <fmt/format.h>
-
 #include "app/Vars.h"
+#include "config/ArtNames.h"
 #include "config/Config.h"
 #include "game/scenery/GarbagePiece.h"
 #include "reel/display/Library.h"
@@ -30,8 +29,7 @@ void GarbagePlane::onUpdate(double time) {
 }
 
 GarbagePiece& GarbagePlane::createGarbage() {
-    const auto symbol = fmt::format("{}{}{}{}", Config::LIB_LEV_CHAPTER_PREF, chapter_, Config::LIB_LEV_GARBAGE_SUFF,
-                                    VQMath::randomInt(0, Config::levelBgGarbagePiecesQuantity));
+    const auto symbol = ArtNames::garbagePiece(chapter_, VQMath::randomInt(0, Config::levelBgGarbagePiecesQuantity));
     return *garbageList_.emplace_back(emplaceChild<GarbagePiece>(library_->createDisplayObject(symbol), frontSpeed_));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/Vars.h"
+#include "config/ArtNames.h"
 #include "config/Config.h"
 #include "platform/particles/ParticleSystem.h"
 #include "reel/display/Library.h"
@@ -11,11 +12,8 @@ namespace korvath {
 
 namespace {
 
-/// The mid plane is drawn at half size, which also softens it.
-constexpr double MID_PLANE_SCALE = 2;
-
 std::shared_ptr<ParallaxPlane> createPlane(int levelNumber, std::string_view suffix, double speed, std::string name) {
-    const auto symbol = fmt::format("{}{}{}", Config::LIB_LEV_PREF, levelNumber, suffix);
+    const auto symbol = ArtNames::layout(levelNumber, suffix);
     auto plane = std::make_shared<ParallaxPlane>(*Vars::libraryChapter()->createDisplayObject(symbol));
     plane->speed = speed;
     plane->setName(std::move(name));
@@ -38,7 +36,7 @@ Scenery::Scenery(int levelNumber, const LevelRow& row, const std::shared_ptr<pla
       bgPlaneFront(createPlane(levelNumber, Config::LIB_LEV_SUFF_FRONT, row.speed, "parallax_FRONT")),
       bgPlaneOver(createPlane(levelNumber, Config::LIB_LEV_SUFF_OVER, row.speed, "parallax_OVER")),
       backPS_(createBackParticles(levelNumber)) {
-    bgPlaneMid->setScale(MID_PLANE_SCALE);
+    bgPlaneMid->setScale(Config::LEVEL_MID_PLANE_SCALE);
     for (const auto& plane : {bgPlaneMid, bgPlaneFront, bgPlaneOver}) plane->addAnimationsToJuggler(juggler);
     if (backPS_) bgParticlePlane->addChild(backPS_)->start();
 }

@@ -35,11 +35,6 @@ void Juggler::Handle::cancel() {
     if (const auto entry = entry_.lock()) entry->isOver = true;
 }
 
-bool Juggler::Handle::isPending() const {
-    const auto entry = entry_.lock();
-    return entry && entry->isLive();
-}
-
 Juggler::Entry& Juggler::addEntry(Tie tie) {
     return *entries_.emplace_back(std::make_shared<Entry>(std::move(tie)));
 }

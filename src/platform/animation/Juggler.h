@@ -24,7 +24,6 @@ public:
     public:
         Handle() = default;
         void cancel();
-        bool isPending() const;
 
     private:
         friend class Juggler;

@@ -21,12 +21,9 @@ Matrix matrixUpTo(const DisplayObject* object, const DisplayObject* top) {
 
 /// Null if the two lie in different trees.
 const DisplayObject* commonAncestor(const DisplayObject* one, const DisplayObject* other) {
-    for (; one; one = one->parent()) {
-        for (const DisplayObject* above = other; above; above = above->parent()) {
-            if (above == one) return one;
-        }
-    }
-    return nullptr;
+    if (!other) return nullptr;
+    while (one && !other->liesWithin(*one)) one = one->parent();
+    return one;
 }
 
 }  // namespace
@@ -109,6 +106,12 @@ void DisplayObject::setAlpha(double alpha) {
 
 DisplayObject* DisplayObject::hitTest(Point local) {
     return isVisible_ && isTouchable_ && boundsUnder({}).contains(local) ? this : nullptr;
+}
+
+bool DisplayObject::liesWithin(const DisplayObject& other) const {
+    const DisplayObject* above = this;
+    while (above && above != &other) above = above->parent_;
+    return above != nullptr;
 }
 
 Stage* DisplayObject::stage() const {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/Events.h"
+#include "platform/display/EventDispatcher.h"
 #include "platform/geom/Matrix.h"
 #include "platform/render/BlendMode.h"
 
@@ -109,6 +109,8 @@ public:
     virtual DisplayObject* hitTest(Point local);
 
     Sprite* parent() const { return parent_; }
+    /// Whether `other` is this object or one of its ancestors.
+    bool liesWithin(const DisplayObject& other) const;
     /// Null unless the object is on the stage.
     Stage* stage() const;
     /// The caller must hold the object, or not touch it afterwards.

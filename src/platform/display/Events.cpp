@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/display/Sprite.h"
+#include "platform/display/DisplayObject.h"
 
 namespace platform {
 
@@ -11,10 +11,7 @@ Point Touch::getLocation(const DisplayObject& space) const {
 }
 
 bool Touch::isTouching(const DisplayObject& object) const {
-    for (const DisplayObject* touched = target.get(); touched; touched = touched->parent()) {
-        if (touched == &object) return true;
-    }
-    return false;
+    return target && target->liesWithin(object);
 }
 
 const Touch* TouchEvent::getTouch(const DisplayObject& object) const {
@@ -26,66 +23,6 @@ const Touch* TouchEvent::getTouch(const DisplayObject& object, TouchPhase phase)
     const auto found = std::ranges::find_if(
         touches_, [&](const Touch& touch) { return touch.phase == phase && touch.isTouching(object); });
     return found != touches_.end() ? &*found : nullptr;
-}
-
-struct EventDispatcher::Listening {
-    Tie tie;
-    std::string type;
-    std::function<void(Event&)> listener;
-};
-
-void EventDispatcher::add(Tie tie, std::string_view type, std::function<void(Event&)> listener) {
-    if (isDisposed()) return;
-    std::erase_if(listeners_, [&](const auto& other) {
-        return !other->tie.holds() || (other->type == type && other->tie.sharesOwnerWith(tie));
-    });
-    listeners_.push_back(std::make_shared<Listening>(std::move(tie), std::string(type), std::move(listener)));
-    onListenerAdded(type);
-}
-
-void EventDispatcher::removeEventListener(const Disposable* owner, std::string_view type) {
-    std::erase_if(listeners_, [&](const auto& entry) { return entry->type == type && entry->tie.isTo(owner); });
-}
-
-void EventDispatcher::removeEventListeners(std::string_view type) {
-    std::erase_if(listeners_, [&](const auto& entry) { return type.empty() || entry->type == type; });
-}
-
-bool EventDispatcher::hasEventListener(std::string_view type) const {
-    return std::ranges::any_of(listeners_,
-                               [&](const auto& entry) { return entry->type == type && entry->tie.holds(); });
-}
-
-void EventDispatcher::dispatchEvent(Event& event) {
-    struct Delivery {
-        EventDispatcher* dispatcher;
-        std::shared_ptr<Disposable> keepAlive;
-        std::shared_ptr<Listening> entry;
-    };
-    std::vector<Delivery> deliveries;
-    for (auto* stop = this; stop; stop = event.bubbles() ? stop->bubbleParent() : nullptr) {
-        for (const auto& entry : stop->listeners_) {
-            if (entry->type == event.type()) deliveries.push_back({stop, stop->weak_from_this().lock(), entry});
-        }
-    }
-    if (deliveries.empty()) return;
-
-    const auto keepAlive = weak_from_this().lock();
-    event.target_ = this;
-    for (const auto& delivery : deliveries) {
-        if (event.isStoppedAtOnce_ || (event.isStopped_ && delivery.dispatcher != event.currentTarget_)) break;
-        event.currentTarget_ = delivery.dispatcher;
-        delivery.entry->tie.call(delivery.entry->listener, event);
-    }
-}
-
-void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles, std::any data) {
-    Event event(type, bubbles, std::move(data));
-    dispatchEvent(event);
-}
-
-void EventDispatcher::onDispose() {
-    removeEventListeners();
 }
 
 }  // namespace platform

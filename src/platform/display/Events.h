@@ -1,15 +1,11 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "platform/geom/Point.h"
-#include "platform/system/Disposable.h"
 
 namespace platform {
 
@@ -30,7 +26,6 @@ public:
     /// A button was pressed and released. It bubbles.
     static constexpr std::string_view TRIGGERED = "triggered";
     static constexpr std::string_view COMPLETE = "complete";
-    static constexpr std::string_view CHANGE = "change";
     static constexpr std::string_view RESIZE = "resize";
     static constexpr std::string_view ACTIVATE = "activate";
     static constexpr std::string_view DEACTIVATE = "deactivate";
@@ -41,7 +36,6 @@ public:
 
     std::string_view type() const { return type_; }
     bool bubbles() const { return bubbles_; }
-    bool hasData() const { return data_.has_value(); }
     /// Throws `std::bad_any_cast` unless the data is exactly a `T`.
     template <class T>
     const T& data() const {
@@ -55,13 +49,9 @@ public:
     T* targetAs() const {
         return dynamic_cast<T*>(target_);
     }
-    /// Whose listeners are running.
-    EventDispatcher* currentTarget() const { return currentTarget_; }
 
     /// The event bubbles no further.
     void stopPropagation() { isStopped_ = true; }
-    /// No other listener at all gets the event.
-    void stopImmediatePropagation() { isStopped_ = isStoppedAtOnce_ = true; }
 
 private:
     friend class EventDispatcher;
@@ -70,9 +60,7 @@ private:
     bool bubbles_;
     std::any data_;
     EventDispatcher* target_ = nullptr;
-    EventDispatcher* currentTarget_ = nullptr;
     bool isStopped_ = false;
-    bool isStoppedAtOnce_ = false;
 };
 
 /// Goes to the stage. Letters and digits have the codes of their capitals: 'A', '0'.
@@ -98,7 +86,6 @@ struct Touch {
     int id = 0;
     TouchPhase phase = TouchPhase::Hover;
     Point global;  ///< on the stage
-    Point previousGlobal;
     std::shared_ptr<DisplayObject> target;
     /// It ended because the program lost the input, not because the user let go.
     bool isCancelled = false;
@@ -123,46 +110,6 @@ public:
 
 private:
     std::vector<Touch> touches_;
-};
-
-/// Keeps listeners by event type. The listeners of a dispatch, and its bubbling path, are fixed when it starts.
-class EventDispatcher : public Disposable {
-public:
-    /// `listener` takes nothing or an `Event&`; name the class to get more:
-    /// `addEventListener<TouchEvent>(this, TouchEvent::TOUCH, [this](TouchEvent& event) { … })`.
-    ///
-    /// An owner has one listener per type here: its second replaces its first. Those with `Tie::none()` add up.
-    template <class EventClass = Event, class Listener>
-    void addEventListener(Tie tie, std::string_view type, Listener listener) {
-        add(std::move(tie), type, [listener = std::move(listener)]([[maybe_unused]] Event& event) mutable {
-            if constexpr (std::is_invocable_v<Listener>) {
-                listener();
-            } else {
-                listener(static_cast<EventClass&>(event));
-            }
-        });
-    }
-
-    void removeEventListener(const Disposable* owner, std::string_view type);
-    /// Those of one type, or with no type all of them.
-    void removeEventListeners(std::string_view type = {});
-    bool hasEventListener(std::string_view type) const;
-
-    void dispatchEvent(Event& event);
-    void dispatchEventWith(std::string_view type, bool bubbles = false, std::any data = {});
-
-protected:
-    void onDispose() override;
-    /// Where a bubbling event goes next.
-    virtual EventDispatcher* bubbleParent() const { return nullptr; }
-    virtual void onListenerAdded(std::string_view /*type*/) {}
-
-private:
-    struct Listening;
-
-    void add(Tie tie, std::string_view type, std::function<void(Event&)> listener);
-
-    std::vector<std::shared_ptr<Listening>> listeners_;
 };
 
 }  // namespace platform

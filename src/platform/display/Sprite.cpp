@@ -27,9 +27,7 @@ void Sprite::addChildAt(DisplayObjectPtr child, int index) {
     if (!child) throw std::invalid_argument("A child must not be null");
     if (index < 0 || index > numChildren()) throw std::out_of_range("Invalid child index");
     if (child->parent_ == this) return setChildIndex(*child, index);
-    for (const DisplayObject* above = this; above; above = above->parent_) {
-        if (above == child.get()) throw std::invalid_argument("An object cannot be added to itself or its children");
-    }
+    if (liesWithin(*child)) throw std::invalid_argument("An object cannot be added to itself or its children");
 
     // From here on listeners run, and they may rearrange or drop anything.
     const auto keepAlive = weak_from_this().lock();
@@ -103,12 +101,6 @@ void Sprite::setChildIndex(const DisplayObject& child, int index) {
     DisplayObjectPtr moved = std::move(children_[oldIndex]);
     children_.erase(children_.begin() + oldIndex);
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), std::move(moved));
-}
-
-bool Sprite::contains(const DisplayObject& object) const {
-    const DisplayObject* above = &object;
-    while (above && above != this) above = above->parent_;
-    return above != nullptr;
 }
 
 void Sprite::flatten() {

@@ -53,20 +53,18 @@ public:
     /// An index past the end means the top.
     void setChildIndex(const DisplayObject& child, int index);
     /// Whether `object` is this sprite or lies anywhere inside it.
-    bool contains(const DisplayObject& object) const;
+    bool contains(const DisplayObject& object) const { return object.liesWithin(*this); }
 
     /// In the sprite's own space. It limits what is drawn, what is touched and the bounds.
     const std::optional<Rectangle>& clipRect() const { return clipRect_; }
     void setClipRect(std::optional<Rectangle> area) { clipRect_ = area; }
 
     /// A touch anywhere inside is reported as a touch on the sprite itself.
-    bool touchGroup() const { return isTouchGroup_; }
     void setTouchGroup(bool isGroup) { isTouchGroup_ = isGroup; }
 
     /// Draws the children as one static batch, as they are when next drawn, until `unflatten()`.
     void flatten();
     void unflatten();
-    bool isFlattened() const { return isFlattened_; }
 
     Rectangle boundsUnder(const Matrix& matrix) const override;
     DisplayObject* hitTest(Point local) override;

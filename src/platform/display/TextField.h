@@ -31,7 +31,7 @@ public:
     void setFontSize(double size) { change(fontSize_, size); }
     /// The glyphs are multiplied by it.
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t color) { change(color_, color); }
+    void setColor(std::uint32_t color) { color_ = color; }
     HAlign hAlign() const { return hAlign_; }
     void setHAlign(HAlign align) { change(hAlign_, align); }
     VAlign vAlign() const { return vAlign_; }
@@ -42,7 +42,7 @@ public:
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize autoSize) { change(autoSize_, autoSize); }
     /// A hairline around the box, in the text's colour.
-    void setBorder(bool hasBorder) { change(hasBorder_, hasBorder); }
+    void setBorder(bool hasBorder) { hasBorder_ = hasBorder; }
 
     /// These size the box, not the glyphs.
     void setWidth(double width) override { change(box_.x, width); }

@@ -19,9 +19,9 @@ void TouchProcessor::cancelAll() {
 
 void TouchProcessor::hover(int id, Point onStage) {
     if (down_.contains(id)) return follow(id, TouchPhase::Moved, onStage, false);
-    const Touch touch{id, TouchPhase::Hover, onStage, pointer_.position, objectAt(onStage)};
-    const auto left = lockLive(pointer_.target);
-    pointer_ = {onStage, touch.target};
+    const Touch touch{id, TouchPhase::Hover, onStage, objectAt(onStage)};
+    const auto left = lockLive(hovered_);
+    hovered_ = touch.target;
     if (left && left != touch.target) dispatch(*left, touch);
     if (touch.target) dispatch(*touch.target, touch);
 }
@@ -29,7 +29,7 @@ void TouchProcessor::hover(int id, Point onStage) {
 void TouchProcessor::follow(int id, TouchPhase phase, Point onStage, bool isCancelled) {
     const auto found = down_.find(id);
     if (found == down_.end()) return;
-    const Touch touch{id, phase, onStage, found->second.position, targetOf(found->second), isCancelled};
+    const Touch touch{id, phase, onStage, targetOf(found->second), isCancelled};
     found->second.position = onStage;
     if (phase == TouchPhase::Ended) down_.erase(found);
     dispatch(*touch.target, touch);
@@ -49,7 +49,7 @@ void TouchProcessor::dispatch(DisplayObject& receiver, const Touch& changed) con
     std::vector touches{changed};
     for (const auto& [id, contact] : down_) {
         if (id == changed.id) continue;
-        touches.push_back({id, TouchPhase::Stationary, contact.position, contact.position, targetOf(contact)});
+        touches.push_back({id, TouchPhase::Stationary, contact.position, targetOf(contact)});
     }
     TouchEvent event(std::move(touches));
     receiver.dispatchEvent(event);

@@ -33,7 +33,7 @@ private:
 
     Stage& stage_;
     std::map<int, Contact> down_;
-    Contact pointer_;
+    std::weak_ptr<DisplayObject> hovered_;
 };
 
 }  // namespace platform

@@ -41,6 +41,7 @@ public:
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_QUICK_EXIT, 1L);  // or giving up on a silent name server would wait for it after all
         if (Url::isLoopback(request_.url)) set(CURLOPT_NOPROXY, "*");
         setLimits();
         setMethod();

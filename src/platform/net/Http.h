@@ -14,6 +14,7 @@
 
 namespace platform {
 
+/// What to ask of a server, and how much patience to have with it.
 struct HttpRequest {
     using Form = std::vector<std::pair<std::string, std::string>>;
 
@@ -24,6 +25,7 @@ struct HttpRequest {
     std::chrono::milliseconds timeout{10'000};
 };
 
+/// What came back, if anything did.
 struct HttpReply {
     int status = 0;  ///< 0 when no whole answer came: refused, timed out, too long or not trusted
     std::string body;

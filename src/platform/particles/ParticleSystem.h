@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -27,8 +28,6 @@ public:
 
     double emitterX() const { return emitter_.x; }
     double emitterY() const { return emitter_.y; }
-    void setEmitterX(double x) { emitter_.x = x; }
-    void setEmitterY(double y) { emitter_.y = y; }
     void setEmitter(double x, double y) { emitter_ = {x, y}; }
 
     int maxNumParticles() const { return config_.maxParticles; }

@@ -13,6 +13,7 @@ namespace platform {
 
 class TextureStorage;
 
+/// A corner of a quad as the GPU reads it: where it lies, where it is on its sheet, and its tint.
 struct Vertex {
     float x, y;
     float u, v;

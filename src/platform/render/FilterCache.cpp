@@ -29,8 +29,7 @@ int pixelsFor(double length, double resolution) {
 
 std::optional<Gpu::Tint> tintOf(const BlurFilter& filter) {
     if (!filter.isBehind()) return std::nullopt;
-    const auto channel = [&](int shift) { return static_cast<float>(filter.color() >> shift & 0xFF) / 255; };
-    return Gpu::Tint{channel(16), channel(8), channel(0), std::max(static_cast<float>(filter.alpha()), 0.0F)};
+    return colorOf(filter.color(), std::max(static_cast<float>(filter.alpha()), 0.0F));
 }
 
 }  // namespace

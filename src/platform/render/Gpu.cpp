@@ -102,9 +102,9 @@ void blend(BlendMode mode) {
     }
 }
 
-void clear(std::uint32_t argb) {
-    const auto channel = [argb](int shift) { return static_cast<float>(argb >> shift & 0xFF) / 255; };
-    glClearColor(channel(16), channel(8), channel(0), channel(24));
+void clear(const Color& color) {
+    const auto [red, green, blue, alpha] = color;
+    glClearColor(red, green, blue, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -118,8 +118,6 @@ void project(GLuint program, const Matrix& toClipSpace) {
 Gpu::Sheet blankSheet(int width, int height) {
     return std::make_shared<TextureStorage>(TextureStorage::Source{width, height});
 }
-
-constexpr std::uint32_t OPAQUE = 0xFF000000;
 
 }  // namespace
 
@@ -150,7 +148,7 @@ Gpu::~Gpu() {
 void Gpu::drawToWindow(const DrawList& list, int width, int height, std::uint32_t background) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    clear(background | OPAQUE);
+    clear(colorOf(background));
     const auto area = Rectangle::fromEdges(0, 0, width, height);
     drawList(list, area, {area.width, area.height}, true);
     TextureStorage::collectGarbage();
@@ -159,7 +157,7 @@ void Gpu::drawToWindow(const DrawList& list, int width, int height, std::uint32_
 Bitmap Gpu::drawToBitmap(const DrawList& list, int width, int height, std::uint32_t background) {
     const Sheet sheet = blankSheet(width, height);
     target(*sheet);
-    clear(background | OPAQUE);
+    clear(colorOf(background));
     const auto area = Rectangle::fromEdges(0, 0, width, height);
     drawList(list, area, {area.width, area.height}, false);
 
@@ -172,7 +170,7 @@ Bitmap Gpu::drawToBitmap(const DrawList& list, int width, int height, std::uint3
 Gpu::Sheet Gpu::drawToSheet(const DrawList& list, const Rectangle& area, int width, int height) {
     Sheet sheet = blankSheet(width, height);
     target(*sheet);
-    clear(0);
+    clear({});
     drawOnSheet(list, area, *sheet);
     return sheet;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/geom/Rectangle.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/Color.h"
 #include "platform/render/DrawList.h"
 
 namespace platform {
@@ -17,8 +18,8 @@ class TextureStorage;
 class Gpu {
 public:
     using Sheet = std::shared_ptr<TextureStorage>;
-    /// Red, green, blue and alpha; an alpha above 1 thickens what it colours.
-    using Tint = std::array<float, 4>;
+    /// An alpha above 1 thickens what it colours.
+    using Tint = Color;
 
     /// Throws `std::runtime_error` if there is no usable GL.
     Gpu();

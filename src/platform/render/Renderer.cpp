@@ -13,7 +13,7 @@ namespace {
 constexpr double MAX_MASK_SIDE = 2048;
 
 std::uint8_t toByte(float share) {
-    return static_cast<std::uint8_t>((share > 0 ? std::min(share, 1.0F) : 0) * 255 + 0.5F);
+    return static_cast<std::uint8_t>((share > 0 ? std::min(share, 1.0F) : 0) * 255 + 0.5F);  // NOLINT: never negative
 }
 
 Vertex vertexAt(Point position, double u, double v, std::array<std::uint8_t, 4> color) {
@@ -56,9 +56,7 @@ void Renderer::drawFiltered(DisplayObject& object) {
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rectangle& area, std::uint32_t color) {
-    const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 255; };
-    drawTexture(texture, Matrix{area.width, 0, 0, area.height, area.x, area.y},
-                {channel(16), channel(8), channel(0), 1});
+    drawTexture(texture, Matrix{area.width, 0, 0, area.height, area.x, area.y}, colorOf(color));
 }
 
 void Renderer::drawTexture(const Texture& texture, const Matrix& placement, const Color& color) {

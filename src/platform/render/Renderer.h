@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/geom/Matrix.h"
+#include "platform/render/Color.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FilterCache.h"
 #include "platform/render/Gpu.h"
@@ -26,9 +27,6 @@ class Renderer {
     };
 
 public:
-    /// Red, green, blue and alpha from 0 to 1, not premultiplied.
-    using Color = std::array<float, 4>;
-
     /// Undoes, when it ends, whatever was changed since it began.
     class [[nodiscard]] Scope {
     public:

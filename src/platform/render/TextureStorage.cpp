@@ -36,7 +36,7 @@ TextureStorage::TextureStorage(Source source) : source_(std::move(source)), id_(
 TextureStorage::~TextureStorage() {
     allBytes -= bytes_;
     if (context_ != currentContext) return;
-    const std::lock_guard lock(garbage().mutex);
+    const std::scoped_lock lock(garbage().mutex);
     garbage().names.push_back(name_);
 }
 
@@ -78,13 +78,13 @@ std::size_t TextureStorage::totalBytes() {
 }
 
 void TextureStorage::collectGarbage() {
-    const std::lock_guard lock(garbage().mutex);
+    const std::scoped_lock lock(garbage().mutex);
     glDeleteTextures(static_cast<GLsizei>(garbage().names.size()), garbage().names.data());
     garbage().names.clear();
 }
 
 void TextureStorage::forgetContext() {
-    const std::lock_guard lock(garbage().mutex);
+    const std::scoped_lock lock(garbage().mutex);
     garbage().names.clear();
     ++currentContext;
 }

@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "platform/display/Image.h"
 #include "platform/skeleton/Armature.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "platform/system/Console.h"
 #include "platform/system/MainQueue.h"
 
 namespace platform {
@@ -35,6 +38,20 @@ std::shared_ptr<Armature> SkeletonFactory::buildArmature(std::string_view name) 
 
 bool SkeletonFactory::hasArmature(std::string_view name) const {
     return rigs_.contains(name);
+}
+
+void SkeletonFactory::applySkin(Armature& armature, std::string_view rig, std::string_view skin) const {
+    const auto folder = fmt::format("{}_{}/", rig, skin);
+    const auto textures = getTextureNames(folder);
+    if (textures.empty()) Console::log("No textures in " + folder);
+
+    for (const std::string& texture : textures) {
+        if (const auto bone = armature.getBone(texture.substr(folder.size()))) {
+            bone->setDisplay(getTextureDisplay(texture));
+        } else {
+            Console::log("No bone for " + texture);
+        }
+    }
 }
 
 std::vector<std::string> SkeletonFactory::getTextureNames(std::string_view prefix) const {

@@ -27,6 +27,8 @@ public:
     /// Throws if there is no such rig.
     std::shared_ptr<Armature> buildArmature(std::string_view name) const;
     bool hasArmature(std::string_view name) const;
+    /// Shows the skin's picture on each bone for which it has one. `rig` names what the armature was built of.
+    void applySkin(Armature& armature, std::string_view rig, std::string_view skin) const;
 
     /// The names in the atlas that begin with `prefix`, in order.
     std::vector<std::string> getTextureNames(std::string_view prefix) const;

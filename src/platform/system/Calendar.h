@@ -4,6 +4,7 @@
 
 namespace platform {
 
+/// Dates as the player sees them.
 class Calendar {
 public:
     /// The Clock's date in the player's time zone.

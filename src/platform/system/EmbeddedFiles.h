@@ -20,8 +20,9 @@ public:
 
     /// The bytes of the file called `name` (no folder, with extension). Throws if there is none.
     std::string_view at(std::string_view name) const {
-        for (const auto& file : files_)
+        for (const auto& file : files_) {
             if (file.name == name) return file.bytes;
+        }
         throw std::out_of_range("No file \"" + std::string(name) + "\" is embedded");
     }
 

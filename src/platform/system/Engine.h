@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/Events.h"
+#include "platform/display/EventDispatcher.h"
 #include "platform/geom/Rectangle.h"
 
 namespace platform {

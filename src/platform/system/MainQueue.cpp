@@ -63,14 +63,14 @@ Queues& queues() {
 
 void MainQueue::post(Tie tie, std::function<void()> callback) {
     auto& shared = queues();
-    const std::lock_guard lock(shared.mutex);
+    const std::scoped_lock lock(shared.mutex);
     shared.calls.push_back({std::move(tie), std::move(callback)});
     shared.hasCall.notify_one();
 }
 
 void MainQueue::submit(Tie tie, std::function<void()> work, std::function<void()> onDone) {
     auto& shared = queues();
-    const std::lock_guard lock(shared.mutex);
+    const std::scoped_lock lock(shared.mutex);
     shared.jobs.push_back({std::move(work), {std::move(tie), std::move(onDone)}});
     const unsigned wanted = std::min(static_cast<unsigned>(++shared.unfinishedJobs),
                                      std::clamp(std::thread::hardware_concurrency(), MIN_WORKERS, MAX_WORKERS));

@@ -14,15 +14,13 @@ template <class... Args>
 class Signal {
 public:
     void connect(Tie tie, std::function<void(Args...)> listener) {
-        auto slots = slotsExcept([](const Slot& slot) { return !slot.tie.holds(); });
+        // The list is replaced, never changed, so that emitting need not copy it.
+        auto slots = slots_ ? std::make_shared<std::vector<Slot>>(*slots_) : std::make_shared<std::vector<Slot>>();
+        std::erase_if(*slots, [](const Slot& slot) { return !slot.tie.holds(); });
         slots->push_back({std::move(tie), std::move(listener)});
         slots_ = std::move(slots);
     }
 
-    /// Drops every listener tied to `owner`.
-    void disconnect(const Disposable* owner) {
-        slots_ = slotsExcept([owner](const Slot& slot) { return slot.tie.isTo(owner); });
-    }
     void disconnectAll() { slots_.reset(); }
 
     void emit(Args... args) const {
@@ -36,14 +34,6 @@ private:
         Tie tie;
         std::function<void(Args...)> listener;
     };
-
-    /// The list is replaced, never changed, so that emitting need not copy it.
-    template <class Predicate>
-    std::shared_ptr<std::vector<Slot>> slotsExcept(Predicate isDropped) const {
-        auto slots = slots_ ? std::make_shared<std::vector<Slot>>(*slots_) : std::make_shared<std::vector<Slot>>();
-        std::erase_if(*slots, isDropped);
-        return slots;
-    }
 
     std::shared_ptr<const std::vector<Slot>> slots_;
 };

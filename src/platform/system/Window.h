@@ -11,6 +11,7 @@ namespace platform {
 struct Bitmap;
 class Engine;
 
+/// How the window opens. Its size is in window units.
 struct WindowOptions {
     std::string title;
     int width = 1024;

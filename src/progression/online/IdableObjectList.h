@@ -15,8 +15,9 @@ class IdableObjectList : public ObjectList<std::shared_ptr<T>> {
 public:
     /// The first record with exactly this id, or null.
     std::shared_ptr<T> getItemById(std::string_view id) const {
-        for (const auto& item : *this)
+        for (const auto& item : *this) {
             if (item && item->id == id) return item;
+        }
         return nullptr;
     }
 };

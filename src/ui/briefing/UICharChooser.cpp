@@ -30,16 +30,15 @@ UICharChooser::UICharChooser(Player::RecordsById Player::*characters, std::strin
 void UICharChooser::init() {
     for (const auto& charName : (*Vars::player).*characters_ | std::views::keys) replacePlaceholder(charName);
 
-    selectionMark = addChild(Vars::libraryUI->createDisplayObject("ui_gm_change_selection"));
-    selectionMark->alignPivot(HAlign::Left, VAlign::Bottom);
-    selectionMark->setTouchable(false);
+    selectionMark = addChild(UICharItem::createSelectionMark());
 
     addEventListener(this, UIController::UIEVENT_HERO_PORTRAIT_TRIGGERED,
                      [this](Event& event) { choose(event.data<std::string>()); });
 }
 
 void UICharChooser::replacePlaceholder(const std::string& charName) {
-    const auto found = std::ranges::find_if(children(), [&](const auto& child) { return nameContains(*child, charName); });
+    const auto found =
+        std::ranges::find_if(children(), [&](const auto& child) { return nameContains(*child, charName); });
     if (found == children().end()) throwMissingControl(*this, charName);
     const DisplayObjectPtr placeholder = *found;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/WorldConstants.h"
 #include "progression/Player.h"
 #include "ui/UIWindow.h"
 
@@ -29,14 +30,18 @@ private:
     platform::DisplayObjectPtr selectionMark;
 };
 
+/// The three heroes. It comes from the right and leaves to the left.
 class UISelectHero final : public UICharChooser {
 public:
     UISelectHero() : UICharChooser(&Player::heroes, &Player::selectedHeroName, Direction::Right, -1000) {}
 };
 
+/// The six companions. It comes from the left and leaves to the right.
 class UISelectComp final : public UICharChooser {
 public:
-    UISelectComp() : UICharChooser(&Player::companions, &Player::selectedCompanionName, Direction::Left, 1366) {}
+    UISelectComp()
+        : UICharChooser(&Player::companions, &Player::selectedCompanionName, Direction::Left,
+                        WorldConstants::STAGE_WIDTH) {}
 };
 
 }  // namespace korvath

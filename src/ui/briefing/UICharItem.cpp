@@ -28,6 +28,13 @@ UICharItem::UICharItem(std::string characterId, bool withText) : charName(std::m
     update();
 }
 
+SpritePtr UICharItem::createSelectionMark() {
+    auto mark = Vars::libraryUI->createDisplayObject("ui_gm_change_selection");
+    mark->alignPivot(HAlign::Left, VAlign::Bottom);
+    mark->setTouchable(false);
+    return mark;
+}
+
 void UICharItem::update() {
     const int level = Vars::player->getCharProps(charName)->level();
     tfName->setText(Locale::translate("CHAR_" + charName));

@@ -10,6 +10,9 @@ class UICharItem final : public platform::Sprite {
 public:
     explicit UICharItem(std::string characterId, bool withText = true);
 
+    /// The frame around the chosen portrait. It stands on the same corner.
+    static platform::SpritePtr createSelectionMark();
+
     void update();
 
     const std::string charName;

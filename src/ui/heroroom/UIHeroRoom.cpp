@@ -77,9 +77,7 @@ void UIHeroRoom::fillPortraitRows() {
     }
 
     // Beside the rows, so that the mark shrinks with them.
-    selectionMark = selectorHero->parent()->addChild(Vars::libraryUI->createDisplayObject("ui_gm_change_selection"));
-    selectionMark->alignPivot(HAlign::Left, VAlign::Bottom);
-    selectionMark->setTouchable(false);
+    selectionMark = selectorHero->parent()->addChild(UICharItem::createSelectionMark());
 }
 
 void UIHeroRoom::listen() {

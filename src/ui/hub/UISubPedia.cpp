@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "config/ArtNames.h"
 #include "config/Config.h"
 #include "game/FactoryMonsters.h"
 #include "platform/animation/Juggler.h"
@@ -42,7 +43,7 @@ constexpr Fact FACTS[] = {
 
 std::string armatureOf(std::string_view id) {
     const bool isBoss = std::ranges::any_of(Config::BOSSES_CONFIG, [id](const auto& boss) { return boss.id == id; });
-    return fmt::format("{}{}", isBoss ? "boss_" : Config::ENEMY_NAME_PREF, id);
+    return isBoss ? ArtNames::bossRig(id) : fmt::format("{}{}", Config::ENEMY_NAME_PREF, id);
 }
 
 }  // namespace

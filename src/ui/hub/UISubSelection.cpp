@@ -136,7 +136,7 @@ void UISubSelection::onSelectChapter(int chapter) {
 }
 
 void UISubSelection::onMissionButton(int mission) const {
-    Vars::player->levelSelected = (selectedChapter - 1) * Config::LEVELS_PER_CHAPTER + mission;
+    Vars::player->levelSelected = Config::levelAt(selectedChapter, mission);
     UIController::showWindow(UIController::missionStart);
 }
 

@@ -216,7 +216,7 @@ void UILevelComplete::topReceived(const Users& top) {
 
     const auto addRow = [this](const std::shared_ptr<User>& person) {
         const int index = topCont->numChildren();
-        const auto row = topCont->emplaceChild<UITopLevelItem>();
+        auto row = topCont->emplaceChild<UITopLevelItem>();
         buildFromSymbol(*row, "ui_lc_leader_slot");
         row->init(person, index + 1);
         row->setY(index * topSpaceY);

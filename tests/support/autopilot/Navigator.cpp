@@ -78,8 +78,8 @@ void Navigator::valueAim(const Sight::Thing& target) {
 void Navigator::valueRoomToMove() {
     for (auto& beat : values_) {
         for (int row = 0; row < ROWS; ++row) {
-            const double offCentre = 2.0 * row / (ROWS - 1) - 1;
-            beat[row] -= EDGE_COST * offCentre * offCentre;
+            const double offCenter = 2.0 * row / (ROWS - 1) - 1;
+            beat[row] -= EDGE_COST * offCenter * offCenter;
         }
     }
 }

@@ -5,8 +5,10 @@
 #include <map>
 #include <vector>
 
+#include "bake/base/Digest.h"
 #include "bake/base/Scope.h"
 #include "bake/base/Text.h"
+#include "vq/math/VQMath.h"
 
 namespace bake {
 
@@ -39,8 +41,8 @@ constexpr Operator OPERATORS[] = {
 };
 
 const std::map<std::string_view, double (*)(double)> FUNCTIONS = {
-    {"sin", [](double degrees) { return std::sin(radians(degrees)); }},
-    {"cos", [](double degrees) { return std::cos(radians(degrees)); }},
+    {"sin", [](double degrees) { return std::sin(vq::VQMath::toRadians(degrees)); }},
+    {"cos", [](double degrees) { return std::cos(vq::VQMath::toRadians(degrees)); }},
     {"abs", [](double x) { return std::abs(x); }},
     {"floor", [](double x) { return std::floor(x); }},
     {"round", [](double x) { return std::round(x); }},
@@ -74,8 +76,9 @@ Expression::Value Expression::choice() {
 Expression::Value Expression::operation(int lowestRank) {
     auto left = operand();
     while (true) {
-        const auto* next = std::ranges::find_if(
-            OPERATORS, [&](const Operator& candidate) { return candidate.rank >= lowestRank && take(candidate.token); });
+        const auto* next = std::ranges::find_if(OPERATORS, [&](const Operator& candidate) {
+            return candidate.rank >= lowestRank && take(candidate.token);
+        });
         if (next == std::end(OPERATORS)) return left;
         const auto right = operation(next->rank + 1);
         left = next->apply ? next->apply(asNumber(left), asNumber(right))

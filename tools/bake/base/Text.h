@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,12 +35,5 @@ std::string numberText(double value);
 
 /// Whether `name` fits a pattern with the shell's wildcards.
 bool matches(const std::string& pattern, const std::string& name);
-
-/// The same on every machine and in every run.
-std::uint64_t hashOf(std::string_view bytes);
-/// `hashOf` as sixteen hexadecimal digits.
-std::string digestOf(std::string_view bytes);
-
-double radians(double degrees);
 
 }  // namespace bake

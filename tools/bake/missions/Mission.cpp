@@ -3,23 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/ArtNames.h"
 #include "config/Config.h"
+#include "vq/math/VQMath.h"
 
 namespace bake {
 
 using korvath::Config;
+namespace ArtNames = korvath::ArtNames;
 
 namespace {
 
-constexpr double MID_PLANE_ZOOM = 2;
 constexpr double MAX_SECONDS = 3600;
 constexpr int MAX_DEPTH = 20;
 constexpr int MAX_HITS = 9;  // the game reads one digit
 constexpr const char* DEFAULT_SCENERY = "scenery";
-
-std::string layoutId(int level, std::string_view suffix) {
-    return fmt::format("{}{}{}", Config::LIB_LEV_PREF, level, suffix);
-}
 
 template <class Row>
 bool isIn(const korvath::Table<Row>& table, std::string_view id) {
@@ -35,9 +33,10 @@ platform::Point offsetOf(int index, const Arguments& arguments, double speed) {
     platform::Point offset{index * (arguments.get("step", 0, 0) + arguments.get("every", 0) * speed),
                            index * arguments.get("step", 0, 1)};
     if (const double period = arguments.get("wave", 0, 1); period != 0) {
-        offset.y += arguments.get("wave", 0, 0) * std::sin(radians(360 * index / period));
+        offset.y += arguments.get("wave", 0, 0) * std::sin(vq::VQMath::toRadians(360 * index / period));
     }
-    return offset + platform::Point::polar(arguments.get("ring", 0), radians(180 + 360.0 * index / arguments.count()));
+    return offset + platform::Point::polar(arguments.get("ring", 0),
+                                           vq::VQMath::toRadians(180 + 360.0 * index / arguments.count()));
 }
 
 }  // namespace
@@ -47,12 +46,13 @@ Mission::Mission(int level, const SourceFile& script, const std::vector<const So
     : symbols_(symbols),
       speed_(Config::getCfgByIndex(level, Config::LEVEL_PROPERTIES).speed),
       chance_(level),
-      action_(layoutId(level, Config::LIB_LEV_SUFF_ACTION), {script.path, 1}) {
+      action_(ArtNames::layout(level, Config::LIB_LEV_SUFF_ACTION), {script.path, 1}) {
     const Location start{script.path, 1};
     const double midPace = Config::getCfgByIndex(level, Config::LEVEL_PROPERTIES).speedMidMult;
-    scenery_.try_emplace("front", layoutId(level, Config::LIB_LEV_SUFF_FRONT), start);
-    scenery_.try_emplace("mid", layoutId(level, Config::LIB_LEV_SUFF_MID), start, midPace, MID_PLANE_ZOOM);
-    scenery_.try_emplace("over", layoutId(level, Config::LIB_LEV_SUFF_OVER), start);
+    scenery_.try_emplace("front", ArtNames::layout(level, Config::LIB_LEV_SUFF_FRONT), start);
+    scenery_.try_emplace("mid", ArtNames::layout(level, Config::LIB_LEV_SUFF_MID), start, midPace,
+                         Config::LEVEL_MID_PLANE_SCALE);
+    scenery_.try_emplace("over", ArtNames::layout(level, Config::LIB_LEV_SUFF_OVER), start);
 
     for (const auto* plan : plans) {
         const auto strays = read(*plan);
@@ -182,14 +182,15 @@ void Mission::addThing(const std::string& what, const Spot& spot, const Argument
     if (arguments.has("on") || what.starts_with(Config::OBSTACLE_NAME_PREF)) {
         if (!symbols_.contains(what)) throw SourceError(where, "the chapter has no symbol \"{}\"", what);
         if (!arguments.has("on")) return action_.add(obstacle(what, spot, arguments), spot.travel, spot.y);
-        return scenery(arguments.word("on"), where).add(placementOf(what, arguments, spot.isFlipped), spot.travel, spot.y);
+        return scenery(arguments.word("on"), where)
+            .add(placementOf(what, arguments, spot.isFlipped), spot.travel, spot.y);
     }
 
     if (!isBonus(what) && !isIn(Config::ENEMY_MONSTERS_PROPS, what)) {
         throw SourceError(where, "\"{}\" is no monster, bonus, obstacle or formation", what);
     }
     auto marker = markerOf(std::string(isBonus(what) ? Config::BONUS_MAP_PREFIX : Config::ENEMY_NAME_PREF) + what);
-    marker.rotation = radians(arguments.get("turn", 0));
+    marker.rotation = vq::VQMath::toRadians(arguments.get("turn", 0));
     action_.add(std::move(marker), spot.travel, spot.y);
 }
 

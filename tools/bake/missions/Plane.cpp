@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/WorldConstants.h"
+#include "vq/math/VQMath.h"
 
 namespace bake {
 
@@ -97,7 +98,7 @@ Piece placementOf(const std::string& symbol, const Arguments& arguments, bool is
             .alpha = arguments.get("alpha", 1),
             .symbol = symbol,
             .scale = {scale, isFlipped ? -scale : scale},
-            .rotation = radians(arguments.get("turn", 0))};
+            .rotation = vq::VQMath::toRadians(arguments.get("turn", 0))};
 }
 
 Piece markerOf(std::string name) {

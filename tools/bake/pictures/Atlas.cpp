@@ -76,6 +76,7 @@ Layout takePage(std::vector<Cutouts>& waiting) {
         count = std::max<std::size_t>(*std::ranges::partition_point(counts, fit) - 1, 1);
     }
     auto layout = smallestPage(families.first(count));
+    if (layout.entries.empty()) throw SourceError(waiting.front().front().picture->where, "this fits no atlas page");
     waiting.erase(waiting.begin(), waiting.begin() + count);
     if (!layout.leftOver.empty()) waiting.insert(waiting.begin(), layout.leftOver);
     return layout;

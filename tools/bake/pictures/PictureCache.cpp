@@ -3,9 +3,9 @@
 #include <fstream>
 #include <map>
 
+#include "bake/base/Digest.h"
 #include "bake/base/Files.h"
 #include "bake/base/Parallel.h"
-#include "bake/base/Text.h"
 #include "bake/pictures/Rasterizer.h"
 
 namespace bake {

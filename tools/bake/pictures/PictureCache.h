@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/base/Problems.h"
 #include "bake/pictures/Picture.h"
 
 namespace bake {

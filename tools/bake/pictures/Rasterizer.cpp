@@ -29,8 +29,8 @@ using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy
 
 Rectangle roundedOut(const Rectangle& area) {
     constexpr double SLACK = 1e-3;
-    return Rectangle::fromEdges(std::floor(area.x + SLACK), std::floor(area.y + SLACK),
-                                std::ceil(area.right() - SLACK), std::ceil(area.bottom() - SLACK));
+    return Rectangle::fromEdges(std::floor(area.x + SLACK), std::floor(area.y + SLACK), std::ceil(area.right() - SLACK),
+                                std::ceil(area.bottom() - SLACK));
 }
 
 Handle load(const Picture& picture, const Rectangle& canvas) {
@@ -137,16 +137,17 @@ Raster draw(const Picture& picture) {
     }
 }
 
+/// Brightens for a hover, darkens for a press, and leaves a locked button dim and nearly grey.
 void applyTint(Bitmap& bitmap, Picture::Tint tint) {
     using enum Picture::Tint;
     if (tint == None) return;
     for (std::size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::BYTES_PER_PIXEL) {
-        const std::span colour(&bitmap.pixels[i], 3);
-        const double grey = 0.3 * colour[0] + 0.59 * colour[1] + 0.11 * colour[2];
-        for (auto& channel : colour) {
+        const std::span color(&bitmap.pixels[i], 3);
+        const double gray = 0.3 * color[0] + 0.59 * color[1] + 0.11 * color[2];
+        for (auto& channel : color) {
             const double tinted = tint == Hovered   ? channel * 1.14 + 12
                                   : tint == Pressed ? channel * 0.78
-                                                    : grey * 0.6 + channel * 0.08;
+                                                    : gray * 0.6 + channel * 0.08;
             channel = static_cast<std::uint8_t>(std::min(tinted, 255.0));
         }
     }

@@ -1,6 +1,6 @@
 #include "bake/svg/Definitions.h"
 
-#include "bake/base/Text.h"
+#include "bake/base/Digest.h"
 
 namespace bake {
 

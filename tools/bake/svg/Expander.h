@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bake/Sources.h"
+#include "bake/base/Problems.h"
 #include "bake/svg/Definitions.h"
 
 namespace bake {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bake/base/Text.h"
+#include "vq/math/VQMath.h"
 
 namespace bake {
 
@@ -28,11 +29,11 @@ Matrix transformStep(std::string_view kind, const std::vector<double>& v, const 
     if (kind == "matrix" && v.size() == 6) return {v[0], v[1], v[2], v[3], v[4], v[5]};
     if (kind == "translate" && !v.empty()) return Matrix::translation(v[0], v.size() > 1 ? v[1] : 0);
     if (kind == "scale" && !v.empty()) return Matrix::scaling(v.front(), v.back());
-    if (kind == "skewX" && v.size() == 1) return {.c = std::tan(radians(v[0]))};
-    if (kind == "skewY" && v.size() == 1) return {.b = std::tan(radians(v[0]))};
-    if (kind == "rotate" && v.size() == 1) return Matrix::rotation(radians(v[0]));
+    if (kind == "skewX" && v.size() == 1) return {.c = std::tan(vq::VQMath::toRadians(v[0]))};
+    if (kind == "skewY" && v.size() == 1) return {.b = std::tan(vq::VQMath::toRadians(v[0]))};
+    if (kind == "rotate" && v.size() == 1) return Matrix::rotation(vq::VQMath::toRadians(v[0]));
     if (kind == "rotate" && v.size() == 3) {
-        const auto turn = Matrix::rotation(radians(v[0]));
+        const auto turn = Matrix::rotation(vq::VQMath::toRadians(v[0]));
         return Matrix::translation(-v[1], -v[2]).then(turn).then(Matrix::translation(v[1], v[2]));
     }
     throw SourceError(where, "there is no transform \"{}\" of {} values", kind, v.size());

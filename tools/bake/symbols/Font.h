@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "bake/base/Problems.h"
 #include "bake/svg/Expander.h"
 #include "bake/symbols/Piece.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bake/base/Digest.h"
 #include "bake/pictures/Atlas.h"
 #include "bake/pictures/PictureCache.h"
 #include "bake/pictures/Quilt.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/base/Problems.h"
 #include "bake/symbols/SymbolTable.h"
 #include "reel/archive/Zip.h"
 #include "reel/mold/LibraryMold.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <span>
 
+#include "vq/math/VQMath.h"
+
 namespace bake {
 
 using platform::Motion;
@@ -125,7 +127,7 @@ void MotionScript::addTracks(const Words& words, const Location& where, bool isS
         const auto end = std::find_if(channel + 1, words.end(), [](auto& word) { return CHANNELS.contains(word); });
         auto [track, lag] = Clause({channel + 1, end}, where);
         if (*channel == "turn") {
-            for (auto& key : track.keys) key.value = radians(key.value);
+            for (auto& key : track.keys) key.value = vq::VQMath::toRadians(key.value);
         }
         for (const int part : parts) {
             track.part = part;

@@ -152,7 +152,7 @@ Piece PieceCutter::cutNamed(const Element& element, const Surroundings& around) 
 }
 
 /// `around` already holds the element's transform.
-void PieceCutter::fill(Piece& piece, Element element, Surroundings around) const {
+void PieceCutter::fill(Piece& piece, Element element, const Surroundings& around) const {
     element.take("transform");
     element.take("id");
     piece.where = element.where;

@@ -29,7 +29,7 @@ private:
     };
 
     Piece cutNamed(const Element& element, const Surroundings& around) const;
-    void fill(Piece& piece, Element element, Surroundings around) const;
+    void fill(Piece& piece, Element element, const Surroundings& around) const;
     void addChildren(Piece& movie, const Element& group, const Surroundings& around) const;
     void addLooseArt(Piece& movie, const Element& art, const Surroundings& around) const;
     PicturePtr pictureOf(const Element& element, const Surroundings& around) const;

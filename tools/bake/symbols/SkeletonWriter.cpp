@@ -38,8 +38,8 @@ void flatten(const Piece& piece, Joint joint, Point offset, Joints& joints) {
     joint.picture = art == piece.children.end() ? piece.picture : art->picture;
     if (joint.picture && joint.picture->isEmpty()) throw SourceError(joint.picture->where, "this draws nothing");
 
-    const bool isCentredOnPicture = joint.picture && joint.name != ROOT;
-    const auto bounds = isCentredOnPicture ? joint.picture->bounds() : SymbolTable().boundsOf(piece);
+    const bool isCenteredOnPicture = joint.picture && joint.name != ROOT;
+    const auto bounds = isCenteredOnPicture ? joint.picture->bounds() : SymbolTable().boundsOf(piece);
     joint.pivot = offset + piece.pivotWithin(bounds, "center");
     if (joint.picture) joint.corner = offset + Point{joint.picture->bounds().x, joint.picture->bounds().y};
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/base/Problems.h"
 #include "bake/pictures/Cutout.h"
 #include "bake/symbols/Piece.h"
 #include "platform/skeleton/SkeletonData.h"

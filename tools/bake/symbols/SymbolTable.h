@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/base/Problems.h"
 #include "bake/symbols/Piece.h"
 
 namespace bake {

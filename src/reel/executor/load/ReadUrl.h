@@ -7,6 +7,7 @@
 
 namespace reel {
 
+/// How far a read has come.
 struct LoadProgress {
     std::size_t bytesLoaded = 0;
     std::size_t bytesTotal = 0;
