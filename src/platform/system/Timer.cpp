@@ -66,6 +66,7 @@ void Timer::fireDue() {
     std::ranges::stable_sort(timers, {}, &State::due);
     for (const auto& timer : timers) {
         if (!timer->tie.holds()) State::stop(timer);
+        timer->due = std::min(timer->due, now + timer->period);  // freezing the clock sets it back
         if (!timer->isRunning || timer->due > now) continue;
 
         // A timer keeps its beat, but does not make up for ticks that it missed.
