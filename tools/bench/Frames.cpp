@@ -71,6 +71,7 @@ void measureFrames() {
     report("quad_ms", quad * 1000);
 
     test::GameHarness game;
+    game.engine().draw();  // as the loading screen would: the textures go to the GPU
     report("texture_mib", static_cast<double>(Texture::totalBytes()) / (1 << 20));
 
     std::vector<double> frames;

@@ -48,13 +48,16 @@ const WindowOptions WINDOW{.width = Preloader::WIDTH, .height = Preloader::HEIGH
 
 [[noreturn]] void openWindowAndDecodePictures() {
     const Window window(WINDOW);
+    std::vector<Bitmap> pictures;  // kept, as any start-up must
     for (const auto& file : std::filesystem::directory_iterator(Window::executableFolder())) {
         if (file.path().extension() != ".zip") continue;
         for (const auto& [name, bytes] : reel::readZip(reel::readUrl(file.path().string()))) {
-            if (name.ends_with(".png")) Bitmap::fromPng(bytes);
+            if (name.ends_with(".png")) pictures.push_back(Bitmap::fromPng(bytes));
         }
     }
-    for (const auto& page : SkeletonData::read(bakedFiles().at("skeletons.bin")).pages) Bitmap::fromPng(page);
+    for (const auto& page : SkeletonData::read(bakedFiles().at("skeletons.bin")).pages) {
+        pictures.push_back(Bitmap::fromPng(page));
+    }
     _exit(EXIT_SUCCESS);
 }
 

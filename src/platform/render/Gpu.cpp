@@ -152,6 +152,7 @@ void Gpu::drawToWindow(const DrawList& list, int width, int height, std::uint32_
     const auto area = Rectangle::fromEdges(0, 0, width, height);
     drawList(list, area, {area.width, area.height}, true);
     TextureStorage::collectGarbage();
+    TextureStorage::uploadQueued();
 }
 
 Bitmap Gpu::drawToBitmap(const DrawList& list, int width, int height, std::uint32_t background) {

@@ -79,7 +79,7 @@ TextureStorage::Source readKtx(std::string_view rest, bool mipmaps) {
 }
 
 TexturePtr wholeSheet(TextureStorage::Source source, double scale) {
-    return std::make_shared<Texture>(std::make_shared<TextureStorage>(std::move(source)), scale);
+    return std::make_shared<Texture>(TextureStorage::createQueued(std::move(source)), scale);
 }
 
 /// The part of a patch that lies in `area` of its texture.

@@ -15,18 +15,37 @@ std::atomic<std::uint64_t> lastId = 0;
 std::atomic<std::size_t> allBytes = 0;
 std::atomic<int> currentContext = 1;
 
-struct Garbage {
+/// What any thread may leave for the one that draws.
+struct Chores {
     std::mutex mutex;
-    std::vector<GLuint> names;
+    std::vector<GLuint> garbage;
+    std::vector<std::weak_ptr<TextureStorage>> uploads;
 };
 
 /// Never destroyed, because statics hold textures too.
-Garbage& garbage() {
-    static auto* instance = new Garbage;
+Chores& chores() {
+    static auto* instance = new Chores;
     return *instance;
 }
 
 }  // namespace
+
+std::shared_ptr<TextureStorage> TextureStorage::createQueued(Source source) {
+    auto sheet = std::make_shared<TextureStorage>(std::move(source));
+    const std::scoped_lock lock(chores().mutex);
+    std::erase_if(chores().uploads, [](const auto& queued) { return queued.expired(); });
+    chores().uploads.push_back(sheet);
+    return sheet;
+}
+
+void TextureStorage::uploadQueued() {
+    std::unique_lock lock(chores().mutex);
+    const auto uploads = std::exchange(chores().uploads, {});
+    lock.unlock();
+    for (const auto& queued : uploads) {
+        if (const auto sheet = queued.lock()) sheet->bind();
+    }
+}
 
 TextureStorage::TextureStorage(Source source) : source_(std::move(source)), id_(++lastId) {
     for (const auto& level : source_.levels) bytes_ += level.size();
@@ -36,8 +55,8 @@ TextureStorage::TextureStorage(Source source) : source_(std::move(source)), id_(
 TextureStorage::~TextureStorage() {
     allBytes -= bytes_;
     if (context_ != currentContext) return;
-    const std::scoped_lock lock(garbage().mutex);
-    garbage().names.push_back(name_);
+    const std::scoped_lock lock(chores().mutex);
+    chores().garbage.push_back(name_);
 }
 
 unsigned TextureStorage::bind() {
@@ -78,14 +97,14 @@ std::size_t TextureStorage::totalBytes() {
 }
 
 void TextureStorage::collectGarbage() {
-    const std::scoped_lock lock(garbage().mutex);
-    glDeleteTextures(static_cast<GLsizei>(garbage().names.size()), garbage().names.data());
-    garbage().names.clear();
+    const std::scoped_lock lock(chores().mutex);
+    glDeleteTextures(static_cast<GLsizei>(chores().garbage.size()), chores().garbage.data());
+    chores().garbage.clear();
 }
 
 void TextureStorage::forgetContext() {
-    const std::scoped_lock lock(garbage().mutex);
-    garbage().names.clear();
+    const std::scoped_lock lock(chores().mutex);
+    chores().garbage.clear();
     ++currentContext;
 }
 

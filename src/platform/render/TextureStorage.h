@@ -7,7 +7,8 @@
 
 namespace platform {
 
-/// One sheet of premultiplied pixels. They wait in memory until the sheet is first bound, then live on the GPU.
+/// One sheet of premultiplied pixels. They wait in memory until the sheet is first bound or a frame has been shown,
+/// then live on the GPU.
 class TextureStorage : public std::enable_shared_from_this<TextureStorage> {
 public:
     struct Source {
@@ -19,6 +20,10 @@ public:
         std::vector<std::vector<std::uint8_t>> levels;
         bool hasMipmaps = false;
     };
+
+    /// Makes a sheet that does not wait to be drawn: a large upload would halt the game when a boss first appears.
+    static std::shared_ptr<TextureStorage> createQueued(Source source);
+    static void uploadQueued();
 
     explicit TextureStorage(Source source);
     TextureStorage(const TextureStorage&) = delete;
