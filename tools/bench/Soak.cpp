@@ -17,7 +17,10 @@ constexpr int WARM_UP_MISSIONS = 10;
 constexpr int ALL_MISSIONS = 100;
 constexpr int STEPS_PER_MISSION = 20 * 60;
 
-double heapInUse() {
+/// Once the music has faded over: a piece that is playing takes a tenth of the heap.
+double heapInUse(test::GameHarness& game) {
+    constexpr double SETTLE_SECONDS = 10;
+    game.run(SETTLE_SECONDS);
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
@@ -41,9 +44,9 @@ void measureSoak() {
 
     int flown = 0;
     while (flown < WARM_UP_MISSIONS) fly(game, flown++);
-    const double warm = heapInUse();
+    const double warm = heapInUse(game);
     while (flown < ALL_MISSIONS) fly(game, flown++);
-    const double growth = heapInUse() - warm;
+    const double growth = heapInUse(game) - warm;
 
     report("soak_growth_kib", growth / 1024);
     report("soak_growth_percent", 100 * growth / warm);
