@@ -1,5 +1,7 @@
 #include "game/Controller.h"
 
+#include <algorithm>
+
 #include "app/Vars.h"
 #include "game/DebugKeys.h"
 #include "platform/display/DisplayObject.h"
@@ -31,11 +33,12 @@ void Controller::onKeyUp(int keyCode) {
 void Controller::onTouch(const TouchEvent& event) {
     if (event.touches().empty()) return;
     const platform::Touch& touch = event.touches().front();
-    if (touch.phase == TouchPhase::Began) {
+    if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended) {
+        // Every finger counts: one thumb holds the hero up while the other taps the special button.
         const auto button = platform::lockLive(lockButton);
-        tapDown = !button || event.getTouch(*button);
-    } else if (touch.phase == TouchPhase::Ended) {
-        tapDown = false;
+        tapDown = std::ranges::any_of(event.touches(), [&button](const platform::Touch& finger) {
+            return finger.phase != TouchPhase::Ended && (!button || finger.isTouching(*button));
+        });
     }
     tapY = touch.global.y;
 }

@@ -40,6 +40,15 @@ TEST_F(Heroes, RiseWhileThrustIsHeldAndSinkOtherwise) {
     EXPECT_EQ(hero().y(), Hero::MAX_Y);
 }
 
+TEST_F(Heroes, KeepTheirThrustWhileTheOtherThumbTaps) {
+    engine.touch(1, TouchPhase::Began, {1000, 300});
+    engine.touch(2, TouchPhase::Began, {50, 700});
+    engine.touch(2, TouchPhase::Ended, {50, 700});
+    EXPECT_TRUE(Vars::controller->tapDown);
+    engine.touch(1, TouchPhase::Ended, {1000, 300});
+    EXPECT_FALSE(Vars::controller->tapDown);
+}
+
 TEST_F(Heroes, WithALockButtonOnlyItGivesThrust) {
     Vars::controller->lockButton = engine.stage().emplaceChild<platform::Quad>(100, 100);
     engine.touch(0, TouchPhase::Began, {700, 300});

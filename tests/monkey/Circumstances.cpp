@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/ExpansionFileService.h"
-#include "config/Config.h"
 #include "monkey/Dice.h"
 #include "monkey/Internet.h"
 #include "platform/system/KeyValueStore.h"
@@ -58,8 +57,11 @@ void writeProfile(const ProfileKind& kind, Dice& dice) {
     save.starsAvailable = dice.roll(0, 60);
     save.showTutorial = dice.chance(0.5);
     save.controlAbsolutePosition = dice.chance(0.2);
-    for (const auto& row : Config::CHARACTER_PROPERTIES | std::views::drop(1))
-        save.characters.push_back({CharProperties(row).name, within(kind.levels), within(kind.levels)});
+    const Player roster;
+    for (const auto& character : roster.arrCharsProps)
+        save.characters.push_back({character->name, within(kind.levels), within(kind.levels)});
+    save.selectedHeroName = dice.oneOf(roster.arrHeroProps)->name;
+    save.selectedCompanionName = dice.oneOf(roster.arrCompProps)->name;
     platform::KeyValueStore(Saver::SAVE_NAME).write(Saver::RECORD_KEY, save.encode());
 }
 

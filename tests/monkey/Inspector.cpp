@@ -6,13 +6,17 @@
 #include <fmt/format.h>
 
 #include "app/Vars.h"
+#include "config/Config.h"
+#include "game/Controller.h"
 #include "game/GamePlay.h"
 #include "game/companions/Companion.h"
 #include "game/heroes/Hero.h"
+#include "platform/animation/Juggler.h"
 #include "platform/display/Button.h"
 #include "progression/Player.h"
 #include "support/GameHarness.h"
 #include "ui/UIController.h"
+#include "ui/briefing/UIStartMission.h"
 #include "ui/hub/UIMainMenu.h"
 #include "ui/hub/UISelectionMenu.h"
 #include "ui/results/UILevelComplete.h"
@@ -53,6 +57,7 @@ void Inspector::checkAlways() {
     checkWindowStack();
     checkProfile();
     followLevel();
+    checkSlowMotion();
 }
 
 void Inspector::checkWindowStack() const {
@@ -84,6 +89,16 @@ void Inspector::followLevel() {
     require(level->levelId == Vars::player->levelSelected, "The level is not of the selected mission");
     require(std::isfinite(level->levelTime + level->hero->y() + level->companion->y()),
             "The level has lost its numbers");
+}
+
+/// Banners and tips slow the level down more than any companion does, and they overlap in every way.
+void Inspector::checkSlowMotion() {
+    constexpr double CRAWL = 0.11;
+    constexpr double LONGER_THAN_TWO_BANNERS = 12;  // s
+    const double now = UIController::juggler->elapsedTime();
+    if (!Vars::game || Vars::game->timeMultiplier > CRAWL || game_.isShowing("ui_ingm_tips"))
+        unexplainedSlowSince_ = now;
+    require(now - unexplainedSlowSince_ < LONGER_THAN_TWO_BANNERS, "The level is stuck in slow motion");
 }
 
 void Inspector::checkAtRest() {
@@ -128,10 +143,22 @@ void Inspector::findWayOut() {
     checkNothingIsLeft();
 }
 
+void Inspector::findWayIn() {
+    const int mission = std::min(Vars::player->levelLastUnlocked, Config::LEVELS_COUNT);
+    for (const auto& button :
+         {std::string("ui_mm_btn_play"), fmt::format("ui_sm_chs_btn_ch{}", Player::getChapterOfMission(mission)),
+          fmt::format("ui_sm_slm_btn_m{}", (mission - 1) % Config::LEVELS_PER_CHAPTER + 1)}) {
+        game_.tap(button);
+        checkAtRest();
+    }
+    require(isOpen(UIController::missionStart) && Vars::player->levelSelected == mission, "The map leads nowhere");
+}
+
 void Inspector::checkNothingIsLeft() {
     require(UIController::stack.size() == 2 && !Vars::game, "More than the map lies under the main menu");
     require(std::ranges::all_of(levels_, &std::weak_ptr<GamePlay>::expired),
             "A level that has ended is still in memory");
+    require(!Vars::controller->tapDown, "Thrust is on though nothing is held");
     levels_.clear();
 }
 

@@ -31,11 +31,14 @@ public:
     void checkAtRest();
     /// Goes back to the main menu as a sensible person would, from wherever the game is.
     void findWayOut();
+    /// Goes from the main menu to the briefing of the newest mission.
+    void findWayIn();
 
 private:
     void checkWindowStack() const;
     void checkProfile();
     void followLevel();
+    void checkSlowMotion();
     void checkWindowsAtRest() const;
     void checkLevelAtRest();
     void checkNothingIsLeft();
@@ -44,6 +47,7 @@ private:
     Coverage& coverage_;
     std::vector<std::weak_ptr<GamePlay>> levels_;  ///< all that have been played, the latest last
     double experience_ = 0;
+    double unexplainedSlowSince_ = 0;  ///< s on the windows' scheduler
 };
 
 }  // namespace korvath::test

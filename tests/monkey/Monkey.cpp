@@ -60,6 +60,7 @@ const Monkey::Antic Monkey::ANTICS[]{
     {&Monkey::resize,          5, 5},
     {&Monkey::stumble,        20, 20},
     {&Monkey::unplugStorage,  10, 0},
+    {&Monkey::stallStorage,   20, 0},
     {&Monkey::changeNetwork,  10, 5},
     {&Monkey::look,            2, 2},
     {&Monkey::rest,           40, 20},
@@ -222,6 +223,13 @@ void Monkey::unplugStorage() {
     Config::EXTERNAL_STORAGE_URL = storage;
 }
 
+/// A chapter that begins to load now takes a while, and the antics go on under its alert.
+void Monkey::stallStorage() {
+    tell("stalls the storage");
+    stalledFrames_ = dice_.roll(30, 300);
+    tapButton();
+}
+
 void Monkey::changeNetwork() {
     answerChance_ = dice_.oneOf({1.0, 0.2, 0.02, 0.002});
     tell(fmt::format("changes to a network that answers in {} of the frames", answerChance_));
@@ -242,6 +250,7 @@ void Monkey::leave() {
     calmDown();
     tell("looks for the way out");
     inspector_->findWayOut();
+    if (dice_.chance(0.7)) inspector_->findWayIn();
 }
 
 Point Monkey::aim() {
@@ -280,7 +289,12 @@ void Monkey::wait(int frames) {
             const auto subject = internet_->answerSomething(game_->http());
             if (!subject.empty()) tell("has answered " + subject);
         }
-        game_->frame(frameSeconds_);
+        if (stalledFrames_ > 0 && game_->engine().isStarted()) {
+            --stalledFrames_;
+            game_->engine().step(frameSeconds_);
+        } else {
+            game_->frame(frameSeconds_);
+        }
         if (inspector_) inspector_->checkAlways();
     }
 }

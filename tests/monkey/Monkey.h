@@ -54,6 +54,7 @@ private:
     void resize();
     void stumble();
     void unplugStorage();
+    void stallStorage();
     void changeNetwork();
     void look();
     void rest();
@@ -77,6 +78,7 @@ private:
     std::optional<Inspector> inspector_;
     std::optional<platform::Point> held_;  ///< where the finger rests that `holdOrRelease` put down
     double frameSeconds_;
+    int stalledFrames_ = 0;    ///< still to pass without background work
     double answerChance_ = 0;  ///< per frame
     std::size_t consoleLinesTold_ = 0;
 };
