@@ -1,6 +1,7 @@
 #include "platform/audio/Sound.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Samples.h"
@@ -11,8 +12,18 @@ namespace platform {
 
 namespace {
 
-/// Shorter sounds stay decoded for good. A minute takes 21 MB, so longer ones do only while they play.
+/// A minute of samples takes 21 MB, so only so many seconds of the short sounds stay decoded after they have played.
 constexpr double LONGEST_KEPT_SECONDS = 10;
+constexpr double ALL_KEPT_SECONDS = 15;
+
+/// Those that were used longest ago make room.
+void keepForNextTime(const std::shared_ptr<Samples>& samples) {
+    static std::deque<std::shared_ptr<Samples>> kept;
+    std::erase(kept, samples);
+    kept.push_front(samples);
+    double seconds = 0;
+    std::erase_if(kept, [&](const auto& each) { return (seconds += each->seconds()) > ALL_KEPT_SECONDS; });
+}
 
 }  // namespace
 
@@ -32,12 +43,10 @@ double Sound::seconds() {
 }
 
 std::shared_ptr<Samples> Sound::samples() {
-    if (auto open = samples_.lock()) return open;
-
-    auto opened = std::make_shared<Samples>(file_, keepAlive_);
-    samples_ = opened;
-    if (opened->seconds() <= LONGEST_KEPT_SECONDS) keptSamples_ = opened;
-    return opened;
+    auto open = samples_.lock();
+    if (!open) samples_ = open = std::make_shared<Samples>(file_, keepAlive_);
+    if (open->frameCount() > 0 && open->seconds() <= LONGEST_KEPT_SECONDS) keepForNextTime(open);
+    return open;
 }
 
 }  // namespace platform

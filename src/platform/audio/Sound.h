@@ -33,7 +33,6 @@ private:
     std::string_view file_;
     std::shared_ptr<const void> keepAlive_;
     std::weak_ptr<Samples> samples_;
-    std::shared_ptr<Samples> keptSamples_;  ///< of a short sound only
 };
 
 }  // namespace platform
