@@ -2,17 +2,13 @@
 
 #include "app/Main.h"
 #include "app/MainMobile.h"
+#include "support/Geometry.h"
 
 namespace korvath {
 namespace {
 
+using platform::expectNear;
 using platform::Point;
-using platform::Rectangle;
-
-void expectNear(const Rectangle& actual, const Rectangle& expected) {
-    for (const auto side : {&Rectangle::x, &Rectangle::y, &Rectangle::width, &Rectangle::height})
-        EXPECT_NEAR(actual.*side, expected.*side, 0.001) << "expected " << expected.width << " x " << expected.height;
-}
 
 TEST(Viewport, APhoneCropsTheStage) {
     expectNear(MainMobile::cover({1024, 768}), {-171, 0, 1366, 768});

@@ -8,20 +8,9 @@
 #include "bake/Baker.h"
 #include "bake/base/Files.h"
 #include "reel/display/Library.h"
+#include "support/Geometry.h"
 #include "support/SmallLibrary.h"
 #include "support/TemporaryDataHome.h"
-
-namespace platform {
-
-inline void PrintTo(const Rectangle& area, std::ostream* out) {
-    *out << area.x << ", " << area.y << ", " << area.width << " x " << area.height;
-}
-
-inline void PrintTo(const Point& point, std::ostream* out) {
-    *out << point.x << ", " << point.y;
-}
-
-}  // namespace platform
 
 namespace bake {
 

@@ -7,28 +7,18 @@
 #include "game/GamePlay.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Console.h"
-#include "platform/system/MainQueue.h"
 #include "progression/AchievementController.h"
 #include "progression/Player.h"
 #include "progression/Saver.h"
 #include "progression/online/ExternalUtils.h"
-#include "progression/online/HostPage.h"
 #include "sound/SoundManager.h"
 #include "support/FakeHttp.h"
 #include "support/PlainArt.h"
+#include "support/RecordingHost.h"
 #include "support/TemporaryDataHome.h"
+#include "support/Waiting.h"
 
 namespace korvath::test {
-
-/// A host that only takes notes.
-struct RecordingHost final : HostPage {
-    void addCallback(Receiver) override {}
-    void AS_Call(std::string_view command, std::string_view parameter) override {
-        received[std::string(command)].emplace_back(parameter);
-    }
-
-    std::map<std::string, std::vector<std::string>> received;  ///< parameters by command
-};
 
 /// A new player on an empty disk, without windows, with the clock, the network and the host in the test's hands.
 class ProfileFixture : public testing::Test {
@@ -69,11 +59,6 @@ protected:
         Vars::libChapterBacks = Vars::libChapters;
         Vars::game = std::make_shared<GamePlay>(mission, row);
         return *Vars::game;
-    }
-
-    static void pass(double seconds) {
-        platform::Clock::advance(seconds);
-        platform::MainQueue::serve();
     }
 
     void logIn() {

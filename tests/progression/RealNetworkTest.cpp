@@ -6,6 +6,7 @@
 #include "support/LocalWebServer.h"
 #include "support/Rerouted.h"
 #include "support/ServerProcess.h"
+#include "support/Waiting.h"
 
 namespace korvath::test {
 namespace {
@@ -20,15 +21,6 @@ protected:
         ExternalUtils::initialize();
         ASSERT_TRUE(serveUntil(ExternalUtils::fb_connected));
     }
-
-    /// Makes a request and waits for its callback.
-    template <class Answer>
-    static Answer await(const auto& request) {
-        std::optional<Answer> answer;
-        request([&](const Answer& value) { answer = value; });
-        EXPECT_TRUE(serveUntil([&] { return answer.has_value(); }));
-        return answer.value();
-    }
 };
 
 TEST_F(RealNetworkTest, TheDesktopPlayerIsListedOnceAndByNameAcrossRestarts) {
@@ -40,17 +32,17 @@ TEST_F(RealNetworkTest, TheDesktopPlayerIsListedOnceAndByNameAcrossRestarts) {
         ExternalUtils::db_send_scores(score);
         ExternalUtils::db_send_scores(score / 10, "3");
 
-        const auto top = await<Users>([](auto done) { ExternalUtils::db_get_top_on_level("3", done); });
+        const auto top = answerTo<Users>([](auto done) { ExternalUtils::db_get_top_on_level("3", done); });
         ASSERT_THAT(idsOf(top), ElementsAre(ExternalUtils::me()->id));
         EXPECT_EQ(top[0]->name, platform::Device::loginName().value_or("Player"));
         EXPECT_EQ(top[0]->scores, 500'000'000);
     }
-    EXPECT_EQ(await<Users>(ExternalUtils::db_get_top_global).at(0)->scores, 5'000'000'000);
-    EXPECT_EQ(await<int>(ExternalUtils::get_my_place), 1);
+    EXPECT_EQ(answerTo<Users>(ExternalUtils::db_get_top_global).at(0)->scores, 5'000'000'000);
+    EXPECT_EQ(answerTo<int>(ExternalUtils::get_my_place), 1);
 
     ExternalUtils::fb_share("", "", "", "", "", [] { ADD_FAILURE() << "Nothing was posted"; });
     ExternalUtils::fb_invite_friends({}, [] { ADD_FAILURE() << "Nobody was invited"; });
-    EXPECT_TRUE(await<Users>(ExternalUtils::fb_get_invitable_friends).empty());
+    EXPECT_TRUE(answerTo<Users>(ExternalUtils::fb_get_invitable_friends).empty());
 }
 
 TEST_F(RealNetworkTest, AndroidAsksTheGraphHostAndKeepsTheTokenOutOfTheLog) {

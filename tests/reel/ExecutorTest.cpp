@@ -3,6 +3,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/MainQueue.h"
 #include "reel/executor/Executor.h"
+#include "support/Waiting.h"
 
 namespace reel {
 namespace {
@@ -15,10 +16,7 @@ class ExecutorTest : public testing::Test {
 protected:
     ExecutorTest() { platform::Clock::freeze(); }
 
-    static void tick() {
-        platform::Clock::advance(0.002);
-        platform::MainQueue::serve();
-    }
+    static void tick() { korvath::test::pass(0.002); }
 
     /// A task that goes on until the test completes its future.
     Executor::Task held() {

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <thread>
 
 #include <httplib.h>
-
-#include "platform/system/MainQueue.h"
 
 namespace korvath::test {
 
@@ -31,15 +27,5 @@ private:
     int port_;
     std::jthread thread_;
 };
-
-/// Serves the frame thread's queue until `isDone`. False if that takes longer than any real exchange would.
-inline bool serveUntil(const std::function<bool()>& isDone) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!isDone() && std::chrono::steady_clock::now() < deadline) {
-        platform::MainQueue::waitForWork(0.01);
-        platform::MainQueue::serve();
-    }
-    return isDone();
-}
 
 }  // namespace korvath::test

@@ -10,6 +10,7 @@
 #include "reel/display/Library.h"
 #include "reel/display/LibraryLoader.h"
 #include "reel/mold/LibraryMold.h"
+#include "support/Waiting.h"
 
 /// Clip libraries small enough to write down in a test.
 namespace reel::test {
@@ -18,8 +19,7 @@ namespace reel::test {
 inline bool await(const Future& future) {
     if (!platform::Clock::isFrozen()) platform::Clock::freeze();
     for (int tick = 0; tick < 100 && !future.isComplete(); ++tick) {
-        platform::Clock::advance(0.002);
-        platform::MainQueue::serve();
+        korvath::test::pass(0.002);
         platform::MainQueue::finishBackgroundWork();
     }
     return future.isComplete();

@@ -6,6 +6,7 @@
 #include "progression/online/ExternalUtils.h"
 #include "progression/online/HostPage.h"
 #include "progression/online/Protocol.h"
+#include "support/RecordingHost.h"
 #include "support/Rerouted.h"
 #include "support/ServerProcess.h"
 #include "ui/UITest.h"
@@ -20,27 +21,18 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 
-/// A host that only notes what it is asked; the test speaks for it.
-struct ListeningHost final : HostPage {
-    void addCallback(Receiver) override {}
-    void AS_Call(std::string_view command, std::string_view parameter) override {
-        if (command == protocol::SHARE) posts.emplace_back(parameter);
-        if (command == protocol::TELL_FRIENDS) invitations.emplace_back(parameter);
-    }
-
-    std::vector<std::string> posts;
-    std::vector<std::string> invitations;
-};
-
 /// At the hub, logged in.
 class SocialTest : public UITest {
 protected:
-    SocialTest() : UITest({.host = std::make_shared<ListeningHost>()}) {
+    SocialTest() : UITest({.host = std::make_shared<RecordingHost>()}) {
         ExternalUtils::JS_Call("<me>7::Ann::");
         tap({"ui_mm_btn_play"});
     }
 
-    static ListeningHost& host() { return static_cast<ListeningHost&>(*ExternalUtils::hostPage); }
+    /// The parameters of every such command that the host has been sent.
+    static Names sent(std::string_view command) {
+        return static_cast<RecordingHost&>(*ExternalUtils::hostPage).received[std::string(command)];
+    }
 
     /// Friends "F1", "F2"… with the ids 1, 2…
     void sendFriends(int count) {
@@ -86,7 +78,7 @@ TEST_F(SocialTest, EveryFifthFriendEarnsAStarOnceTheInvitationIsConfirmed) {
     EXPECT_FALSE(canSend());
 
     tap({"ui_inv_btn_select", "ui_if_btn_to_press", "ui_inv_btn_send"});
-    EXPECT_THAT(host().invitations, ElementsAre(StartsWith("1,2,3,::")));
+    EXPECT_THAT(sent(protocol::TELL_FRIENDS), ElementsAre(StartsWith("1,2,3,::")));
     EXPECT_EQ(player().invitedFriendsCount, 1);
     EXPECT_EQ(player().starsAvailable, 0);
 
@@ -116,12 +108,12 @@ TEST_F(SocialTest, AWindowReachedAgainThroughOthersIsLeftOnlyOnce) {
 
 TEST_F(SocialTest, SharingEarnsOneStarADay) {
     tap({"ui_sm_top_btn_star", "ui_fb_btn_share_on_fb", "ui_al_btn_cancel"});
-    EXPECT_THAT(host().posts, IsEmpty());
+    EXPECT_THAT(sent(protocol::SHARE), IsEmpty());
 
     tap({"ui_fb_btn_share_on_fb", "ui_al_btn_ok", "ui_al_btn_cancel", "ui_fb_btn_share_on_fb"});
     EXPECT_EQ(game.textOf("ui_al_message_txt_"), Locale::translate("UI_ALERT_POST_ONCE"));
     tap({"ui_al_btn_ok", "ui_universal_btn_ok"});
-    EXPECT_THAT(host().posts, SizeIs(2));
+    EXPECT_THAT(sent(protocol::SHARE), SizeIs(2));
     EXPECT_EQ(game.textOf("ui_sm_top_txt_stars"), "1");
     EXPECT_EQ(stack(), Names{HUB});
 }
@@ -137,11 +129,11 @@ TEST_F(SocialTest, AShareOfferPostsOnlyOnOkAndWhileTicked) {
     offer();
     tap({"ui_if_btn_share", "ui_pos_btn_ok"});
     EXPECT_EQ(answers, 1);
-    EXPECT_THAT(host().posts, IsEmpty());
+    EXPECT_THAT(sent(protocol::SHARE), IsEmpty());
 
     offer();
     tap({"ui_pos_btn_ok"});
-    EXPECT_THAT(host().posts, ElementsAre(HasSubstr("achiev_icon_place_01_lvl.png")));
+    EXPECT_THAT(sent(protocol::SHARE), ElementsAre(HasSubstr("achiev_icon_place_01_lvl.png")));
 }
 
 TEST_F(SocialTest, TheLeaderboardWaitsForASilentServerAndOffersNoShareOnceLeft) {

@@ -4,6 +4,7 @@
 
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "support/Geometry.h"
 
 namespace platform {
 namespace {
@@ -11,13 +12,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr double PI = std::numbers::pi;
-
-void expectNear(const Rectangle& actual, const Rectangle& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-    EXPECT_NEAR(actual.width, expected.width, 1e-9);
-    EXPECT_NEAR(actual.height, expected.height, 1e-9);
-}
 
 class DisplayList : public testing::Test {
 protected:
@@ -43,10 +37,10 @@ TEST_F(DisplayList, BoundsFollowEveryTransformIntoAnySpaceAndCountHiddenChildren
 
     EXPECT_NEAR(arm->rotation(), PI / 2, 1e-9);
     EXPECT_EQ(hand->scaleX(), 2);
-    expectNear(hand->bounds(), {10, -5, 40, 10});
-    expectNear(arm->bounds(), {95, 60, 10, 40});
-    expectNear(hand->getBounds(onlooker.get()), {47.5, 30, 5, 20});
-    expectNear(hand->getBounds(hand.get()), {0, 0, 20, 10});
+    expectNear(hand->bounds(), {10, -5, 40, 10}, 1e-9);
+    expectNear(arm->bounds(), {95, 60, 10, 40}, 1e-9);
+    expectNear(hand->getBounds(onlooker.get()), {47.5, 30, 5, 20}, 1e-9);
+    expectNear(hand->getBounds(hand.get()), {0, 0, 20, 10}, 1e-9);
 }
 
 TEST_F(DisplayList, AMatrixSurvivesBeingTakenApart) {

@@ -10,27 +10,23 @@
 #include "platform/net/RemotePicture.h"
 #include "support/LocalWebServer.h"
 #include "support/TemporaryDataHome.h"
+#include "support/Waiting.h"
 
 namespace platform {
 namespace {
 
+using korvath::test::answerTo;
 using korvath::test::LocalWebServer;
 using korvath::test::serveUntil;
 using namespace std::chrono_literals;
 
 HttpReply fetch(HttpRequest request) {
     Http::setTransport(nullptr);
-    std::optional<HttpReply> result;
-    Http::send(Tie::none(), std::move(request), [&](const HttpReply& reply) { result = reply; });
-    EXPECT_TRUE(serveUntil([&] { return result.has_value(); }));
-    return result.value();
+    return answerTo<HttpReply>([&](auto done) { Http::send(Tie::none(), std::move(request), done); });
 }
 
 bool isReachable(std::string url) {
-    std::optional<bool> result;
-    Http::probe(Tie::none(), std::move(url), [&](bool reachable) { result = reachable; });
-    EXPECT_TRUE(serveUntil([&] { return result.has_value(); }));
-    return result.value();
+    return answerTo<bool>([&](auto done) { Http::probe(Tie::none(), std::move(url), done); });
 }
 
 TEST(Http, CarriesAnyFormAndBoundsWhatComesBack) {

@@ -5,14 +5,12 @@
 #include "platform/system/Clock.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/Timer.h"
+#include "support/Waiting.h"
 
 namespace platform {
 namespace {
 
-void pass(double seconds) {
-    Clock::advance(seconds);
-    MainQueue::serve();
-}
+using korvath::test::pass;
 
 TEST(Timers, TickByTheClockUntilTheyAreDestroyedOrTheirOwnerIsDisposed) {
     Clock::freeze();
