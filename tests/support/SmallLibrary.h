@@ -17,7 +17,10 @@ namespace reel::test {
 
 /// Runs timers and background work until `future` completes. False if it never does.
 inline bool await(const Future& future) {
-    if (!platform::Clock::isFrozen()) platform::Clock::freeze();
+    // Freezing sets the clock back to 0, but the load's first timer is already set by the time that it showed.
+    const double now = platform::Clock::seconds();
+    platform::Clock::freeze();
+    platform::Clock::advance(now);
     for (int tick = 0; tick < 100 && !future.isComplete(); ++tick) {
         korvath::test::pass(0.002);
         platform::MainQueue::finishBackgroundWork();
