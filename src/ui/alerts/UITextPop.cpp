@@ -37,9 +37,9 @@ std::string textOf(std::string_view message) {
 
 /// Whether a word of this colour would be lost in the scenery, which is dark and often red.
 bool isDark(std::uint32_t color) {
-    constexpr double MID_GRAY = 128;
+    constexpr double DIMMEST_READABLE = 140;
     const double luma = 0.3 * (color >> 16 & 0xFF) + 0.59 * (color >> 8 & 0xFF) + 0.11 * (color & 0xFF);
-    return luma < MID_GRAY;
+    return luma < DIMMEST_READABLE;
 }
 
 Point flightOf(Direction direction) {
