@@ -51,13 +51,21 @@ void openAllMissions() {
     UIController::updateAllVisibleWindows();
 }
 
+/// After an alert over a running level, whose dimmer would go on taking the HUD's touches.
+void uncoverLevel() {
+    if (UIController::stack.empty()) UIController::hideAllUI();
+}
+
+void resetProfile() {
+    Vars::player = std::make_shared<Player>();
+    Vars::achievementsController = std::make_shared<AchievementController>();
+    UIController::updateAllVisibleWindows();
+    Vars::saver->save();
+    uncoverLevel();
+}
+
 void offerReset() {
-    UIController::showAlert(UIController::alertOK, "RESET PLAYER?", "", [] {
-        Vars::player = std::make_shared<Player>();
-        Vars::achievementsController = std::make_shared<AchievementController>();
-        UIController::updateAllVisibleWindows();
-        Vars::saver->save();
-    });
+    UIController::showAlert(UIController::alertOK, "RESET PLAYER?", "", resetProfile, uncoverLevel);
 }
 
 void dropBonuses(GamePlay& level) {

@@ -73,6 +73,15 @@ TEST_F(WindowManagerTest, AnAlertShieldsWhatIsBelowAndAnswersOnceAfterItHasLeft)
     EXPECT_EQ(stack(), (Names{HUB, MAIN_MENU}));
 }
 
+TEST_F(WindowManagerTest, TheDebugResetLeavesALevelAndTheAchievementsUsable) {
+    Vars::DEBUG_ENABLED = true;
+    startWithoutTips(2);
+    game.press('R');
+    tap({"ui_al_btn_ok", "ui_ingm_btn_options", "ui_op_btn_abort", "ui_universal_btn_x", "ui_top_btn_back",
+         "ui_mm_btn_achievements"});
+    EXPECT_TRUE(game.isShowing("ui_ach_slot"));
+}
+
 TEST_F(WindowManagerTest, APopMessagePicksItsWordAndCleansUp) {
     const auto layer = std::make_shared<platform::Sprite>();
     UIController::popMessage("BAD_MESSAGE", 0, 0, layer.get(), Direction::Up, 0xFF0000, 1.9);

@@ -11,10 +11,12 @@ class UIAchievementItem final : public platform::Sprite {
 public:
     explicit UIAchievementItem(const Achievement& shown);
 
+    /// Looked up each time, since resetting the profile replaces all achievements.
+    const Achievement& achievement() const;
     void refreshIcon();
 
-    /// Owned by the achievement controller, which outlives every window.
-    const Achievement& achievement;
+private:
+    std::string id_;
 };
 
 }  // namespace korvath

@@ -65,7 +65,7 @@ void UIAchievements::popInSlot(int indexOnPage) {
         .delay(indexOnPage * POP_IN_DELAY)
         .scale(1)
         .rotation(0)
-        .alpha(item->achievement.unlocked ? 1 : LOCKED_ALPHA);
+        .alpha(item->achievement().unlocked ? 1 : LOCKED_ALPHA);
 }
 
 void UIAchievements::onBtnLeft() {
