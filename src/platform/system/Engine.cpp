@@ -29,6 +29,10 @@ void serveUntil(double time) {
         MainQueue::waitForWork(time - Clock::seconds());
         MainQueue::serve();
     }
+    // Loading goes from step to step through timers of a millisecond. Where slow frames leave no time between them,
+    // each of those would cost a whole frame.
+    constexpr double MOST_OVERTIME_SECONDS = 0.002;
+    MainQueue::serveTimersDueWithin(MOST_OVERTIME_SECONDS);
 }
 
 }  // namespace

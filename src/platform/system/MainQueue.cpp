@@ -102,6 +102,14 @@ void MainQueue::waitForWork(double seconds) {
     shared.hasCall.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !shared.calls.empty(); });
 }
 
+void MainQueue::serveTimersDueWithin(double seconds) {
+    const double limit = Clock::seconds() + seconds;
+    while (!Clock::isFrozen() && Clock::seconds() + std::max(Timer::secondsUntilNext(), 0.0) < limit) {
+        waitForWork(seconds);
+        serve();
+    }
+}
+
 void MainQueue::finishBackgroundWork() {
     auto& shared = queues();
     while (true) {

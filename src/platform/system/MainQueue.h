@@ -34,6 +34,8 @@ public:
     static void serve();
     /// Sleeps until something is due, but no longer than `seconds` of real time.
     static void waitForWork(double seconds);
+    /// Waits for the timers that fall due so soon, and serves them. Returns at once if there are none.
+    static void serveTimersDueWithin(double seconds);
     /// Serves until no background work is left, whatever the clock says.
     static void finishBackgroundWork();
 
