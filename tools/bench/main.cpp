@@ -5,16 +5,17 @@
 
 int main(int argc, char** argv) try {
     using namespace korvath::bench;
-    // Start-up comes first: it forks, which is only safe while there are no threads.
+    // Start-up comes first: it forks, which is only safe while there are no threads. The soak comes next, since
+    // what the frames leave behind would be freed in the middle of it and hide a leak.
     const std::pair<std::string_view, void (*)()> measurements[] = {
-        {"startup", measureStartUp}, {"frames", measureFrames}, {"soak", measureSoak}};
+        {"startup", measureStartUp}, {"soak", measureSoak}, {"frames", measureFrames}};
     bool hasMeasured = false;
     for (const auto& [name, measure] : measurements) {
         if (argc > 1 && name != argv[1]) continue;
         measure();
         hasMeasured = true;
     }
-    if (!hasMeasured) throw std::invalid_argument("Usage: korvath-bench [startup|frames|soak]");
+    if (!hasMeasured) throw std::invalid_argument("Usage: korvath-bench [startup|soak|frames]");
 } catch (const std::exception& error) {
     fmt::print(stderr, "korvath-bench: {}\n", error.what());
     return 1;
