@@ -27,8 +27,9 @@ std::string Commands::updateUser(const Fields& fields) {
 
 std::string Commands::getTop(const Fields& fields) {
     std::string reply = "OK<<<<>>>>";
-    for (const auto& entry : leaderboards_.top(fields.list("level"), TOP_ROWS))
+    for (const auto& entry : leaderboards_.top(fields.list("level"), TOP_ROWS)) {
         reply += fmt::format("{}::{}||{}::{};;", entry.id, entry.name, entry.picture, entry.score);
+    }
     return reply;
 }
 
@@ -47,8 +48,9 @@ std::string Commands::statsUpdate(const Fields& fields) {
 
 std::string Commands::getStats(const Fields& fields) {
     std::string reply = "OK<<>>";
-    for (const auto& sum : statistics_.between(fields.day("from"), fields.day("to"), fields.text("stat_name")))
+    for (const auto& sum : statistics_.between(fields.day("from"), fields.day("to"), fields.text("stat_name"))) {
         reply += fmt::format("{}::{}::{}||", sum.day, sum.name, sum.value);
+    }
     return reply;
 }
 

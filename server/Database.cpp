@@ -55,13 +55,15 @@ void Database::run(std::string_view sql, Arguments arguments, const std::functio
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetInTheEnd(statement, sqlite3_reset);
 
     int position = 0;
-    for (const auto& argument : arguments)
+    for (const auto& argument : arguments) {
         check(std::visit([&](auto value) { return bindArgument(statement, ++position, value); }, argument) ==
               SQLITE_OK);
+    }
 
     int result = SQLITE_OK;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         if (visit) visit(Row(statement));
+    }
     check(result == SQLITE_DONE);
 }
 

@@ -30,8 +30,9 @@ void handle(Commands& commands, const httplib::Request& request, httplib::Respon
 /// The bound on a request's size only sees bodies that are sent plain, with their length declared.
 httplib::Server::HandlerResponse refuseEncodedBody(const httplib::Request& request, httplib::Response& response) {
     const bool isPlain = !request.has_header("Content-Encoding") && !request.has_header("Transfer-Encoding");
-    if (isPlain && (request.method == "GET" || request.method == "HEAD" || request.has_header("Content-Length")))
+    if (isPlain && (request.method == "GET" || request.method == "HEAD" || request.has_header("Content-Length"))) {
         return httplib::Server::HandlerResponse::Unhandled;
+    }
     response.status = STATUS_BAD_REQUEST;
     return httplib::Server::HandlerResponse::Handled;
 }

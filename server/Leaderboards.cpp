@@ -45,8 +45,9 @@ std::optional<std::int64_t> Leaderboards::place(std::string_view id) {
 
 bool Leaderboards::introduce(const Entry& entry) {
     const bool isNew = !database_.number("SELECT 1 FROM players WHERE id = ?", {entry.id});
-    if (isNew || entry.name != ANONYMOUS)
+    if (isNew || entry.name != ANONYMOUS) {
         database_.run("INSERT OR REPLACE INTO players VALUES (?, ?, ?)", {entry.id, entry.name, entry.picture});
+    }
     return isNew;
 }
 

@@ -30,8 +30,9 @@ void Ranking::change(std::int64_t score, int difference) {
     for (int shift = 0; shift < SCORE_BITS; shift += DIGIT_BITS) {
         database_.run("INSERT INTO tallies VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET scores = scores + ?3",
                       {shift, score >> shift, difference});
-        if (difference < 0)
+        if (difference < 0) {
             database_.run("DELETE FROM tallies WHERE shift = ? AND prefix = ? AND scores = 0", {shift, score >> shift});
+        }
     }
 }
 

@@ -26,8 +26,9 @@ void fill(const std::string& path, std::mt19937& random) {
     database.run("PRAGMA cache_size = -262144");  // KiB
     Leaderboards leaderboards(database);
     database.transaction([&] {
-        for (int i = 0; i < PLAYERS; ++i)
+        for (int i = 0; i < PLAYERS; ++i) {
             leaderboards.post(Leaderboards::GLOBAL_LIST, {std::to_string(i), "Player", "", drawScore(random)});
+        }
     });
 }
 

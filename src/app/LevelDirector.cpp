@@ -84,8 +84,9 @@ void LevelDirector::onChapterFailed(const std::string& message) {
 
 void LevelDirector::unloadChapter() {
     currentChapterDataObject_ = nullptr;
-    for (auto* slot : {&Vars::libraryChapterMobile, &Vars::libraryChapterBackMobile})
+    for (auto* slot : {&Vars::libraryChapterMobile, &Vars::libraryChapterBackMobile}) {
         if (const auto library = std::exchange(*slot, nullptr)) library->dispose();
+    }
 }
 
 void LevelDirector::startGameLoaded() {

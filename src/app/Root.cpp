@@ -61,8 +61,9 @@ bool hasLoadingScreen() {
 
 std::vector<ChapterArchives> archivesOfChapters(int count) {
     std::vector<ChapterArchives> chapters;
-    for (int chapter = 1; chapter <= count; ++chapter)
+    for (int chapter = 1; chapter <= count; ++chapter) {
         chapters.push_back({ArtNames::chapterArchive(chapter), ArtNames::backsArchive(chapter)});
+    }
     return chapters;
 }
 

@@ -94,8 +94,9 @@ void AchievementController::offerShare(const std::string& id) {
 }
 
 void AchievementController::unlockEqual(int count, std::span<const Milestone> candidates) {
-    for (const auto& milestone : candidates)
+    for (const auto& milestone : candidates) {
         if (milestone.count == count) unlockAchievement(milestone.id);
+    }
 }
 
 void AchievementController::onLevelBegin() {
@@ -161,20 +162,24 @@ void AchievementController::rewardBestMates() {
     ++counters_.cCompMissionWins[currentCompanionIndex()];
 
     const auto& companions = Vars::player->arrCompProps;
-    for (std::size_t i = 0; i < companions.size(); ++i)
-        if (counters_.cCompMissionWins[i] >= milestones::BEST_MATE_WINS)
+    for (std::size_t i = 0; i < companions.size(); ++i) {
+        if (counters_.cCompMissionWins[i] >= milestones::BEST_MATE_WINS) {
             unlockAchievement(fmt::format("best_mate_{}", companions[i]->shortName()));
+        }
+    }
 }
 
 void AchievementController::onPointsReceived() {
     // Only the highest rank reached is tried.
-    for (const auto& milestone : milestones::POINTS)
+    for (const auto& milestone : milestones::POINTS) {
         if (Vars::player->experiencePoints >= milestone.count) return unlockAchievement(milestone.id);
+    }
 }
 
 void AchievementController::onStarReceived() {
-    for (const auto& milestone : milestones::STARS)
+    for (const auto& milestone : milestones::STARS) {
         if (Vars::player->starsCollected >= milestone.count) unlockAchievement(milestone.id);
+    }
 }
 
 void AchievementController::onCharacterUpgrade(const CharProperties& record) {

@@ -6,6 +6,7 @@
 #include "enemies/monsters/MonsterSayrix.h"
 #include "enemies/monsters/MonsterShaggo.h"
 #include "enemies/monsters/MonsterZall.h"
+#include "game/actors/Kinds.h"
 #include "progression/AchievementController.h"
 #include "progression/Milestones.h"
 
@@ -13,13 +14,8 @@ namespace korvath {
 
 namespace {
 
-template <class Kind>
-bool is(const Monster& monster) {
-    return dynamic_cast<const Kind*>(&monster) != nullptr;
-}
-
 struct CountedKind {
-    bool (*includes)(const Monster&);
+    bool (*includes)(const AbstractInteractive&);
     int AchievementCounters::*counter;
     std::span<const Milestone> milestones;
 };
@@ -38,8 +34,9 @@ constexpr CountedKind COUNTED_KINDS[] = {
 
 void AchievementController::onMonsterKill(const Monster& monster) {
     unlockEqual(++counters_.cMonsterKills, milestones::KILLS);
-    for (const auto& kind : COUNTED_KINDS)
+    for (const auto& kind : COUNTED_KINDS) {
         if (kind.includes(monster)) return unlockEqual(++(counters_.*kind.counter), kind.milestones);
+    }
 }
 
 }  // namespace korvath

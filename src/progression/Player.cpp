@@ -34,8 +34,9 @@ int dayOfMonth() {
 std::vector<SkillRow> skillsOf(std::string_view charName) {
     std::vector<SkillRow> skills;
     // A skill's id ends in the last digit of its level.
-    for (int level = 1; level <= CharProperties::MAX_LEVEL; ++level)
+    for (int level = 1; level <= CharProperties::MAX_LEVEL; ++level) {
         skills.push_back(Config::getCfg(fmt::format("{}_{}", charName, level % 10), Config::CHAR_SKILLS));
+    }
     return skills;
 }
 

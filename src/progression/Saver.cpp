@@ -94,8 +94,9 @@ void matchStarsToExperience(Player& player) {
 
 void restoreCharacters(const SaveData& data, Player& player) {
     if (player.heroes.contains(data.selectedHeroName)) player.selectedHeroName = data.selectedHeroName;
-    if (player.companions.contains(data.selectedCompanionName))
+    if (player.companions.contains(data.selectedCompanionName)) {
         player.selectedCompanionName = data.selectedCompanionName;
+    }
 
     for (const auto& character : data.characters) {
         if (const auto record = player.getCharProps(character.id)) {
@@ -106,8 +107,9 @@ void restoreCharacters(const SaveData& data, Player& player) {
 }
 
 void restoreAchievements(const SaveData& data, AchievementController& achievements) {
-    for (const auto& id : data.achievementsUnlocked)
+    for (const auto& id : data.achievementsUnlocked) {
         if (auto* achievement = achievements.find(id)) achievement->unlocked = true;
+    }
     achievements.setCounters(data.achievementsCounters);
 }
 
@@ -155,14 +157,16 @@ void Saver::createSaveData() {
     copySharedFields(player, record);
     record.selectedHeroName = player.selectedHeroName;
     record.selectedCompanionName = player.selectedCompanionName;
-    for (const auto& character : player.arrCharsProps)
+    for (const auto& character : player.arrCharsProps) {
         record.characters.push_back({character->name, character->level(), character->power});
+    }
 
     record.volumeMusic = Vars::soundManager->volumeMusic();
     record.volumeSound = Vars::soundManager->volumeFx();
 
-    for (const auto& achievement : Vars::achievementsController->list | std::views::reverse)
+    for (const auto& achievement : Vars::achievementsController->list | std::views::reverse) {
         if (achievement.unlocked) record.achievementsUnlocked.push_back(achievement.id);
+    }
     record.achievementsCounters = Vars::achievementsController->getCounters();
 }
 

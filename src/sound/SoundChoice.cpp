@@ -21,6 +21,7 @@
 #include "enemies/monsters/MonsterShaggo.h"
 #include "enemies/monsters/MonsterZall.h"
 #include "game/actors/Bonus.h"
+#include "game/actors/Kinds.h"
 #include "game/companions/CompBlastor.h"
 #include "game/companions/CompBlastorClone.h"
 #include "game/companions/CompCid.h"
@@ -39,11 +40,6 @@ namespace korvath {
 namespace {
 
 constexpr double BOSS_HIT_SOUND_CHANCE = 0.3;
-
-template <class... Classes>
-bool is(const AbstractInteractive& actor) {
-    return (dynamic_cast<const Classes*>(&actor) || ...);
-}
 
 // One row for each kind of actor. The first row that matches decides, and an empty id is silence.
 

@@ -45,8 +45,9 @@ void SoundManager::addSound(std::string_view id, std::shared_ptr<platform::Sound
 
 void SoundManager::removeSound(std::string_view id) {
     const auto found = sounds_.find(id);
-    if (found == sounds_.end())
+    if (found == sounds_.end()) {
         throw std::invalid_argument("The sound you are trying to remove is not in the sound manager");
+    }
     forget(id);
     sounds_.erase(found);
 }

@@ -149,8 +149,9 @@ void SoundManager::addEmbeddedSounds() {
 }
 
 void SoundManager::addExternalSounds(const platform::FileQueue& assets) {
-    for (const auto id : EFFECT_IDS)
+    for (const auto id : EFFECT_IDS) {
         if (auto file = assets.bytes(std::string(id))) addSound(id, std::make_shared<platform::Sound>(std::move(file)));
+    }
 }
 
 }  // namespace korvath

@@ -72,8 +72,9 @@ TexturePtr textureOf(const DisplayObject& state, const Movie& button) {
     const auto* sprite = dynamic_cast<const Sprite*>(&state);
     const auto* image =
         sprite && sprite->numChildren() > 0 ? dynamic_cast<platform::Image*>(sprite->getChildAt(0).get()) : nullptr;
-    if (!image)
+    if (!image) {
         throw std::runtime_error(fmt::format("State '{}' of button '{}' holds no image", state.name(), button.name()));
+    }
     return image->texture();
 }
 
@@ -113,9 +114,10 @@ void findMaskForObject(const std::shared_ptr<Movie>& movie) {
     if (movie->clipRect() || movie->name().empty()) return;
     const auto findMask = [&movie](std::string_view prefix, std::string_view kind) {
         auto mask = movie->parent()->getChildByName(fmt::format("{}{}", prefix, movie->name()));
-        if (mask)
+        if (mask) {
             platform::Console::log(
                 fmt::format("{:-<78} {} MASK FOUND FOR {} {}", "", kind, movie->name(), mask->name()));
+        }
         return mask;
     };
 

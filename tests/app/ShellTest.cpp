@@ -38,8 +38,9 @@ using testing::ThrowsMessage;
 std::vector<std::string> requestedArchives(const GameHarness& game) {
     static const std::regex request(R"(^ZIP LOADER .*korv_(\w+)\.zip)");
     std::vector<std::string> names;
-    for (const auto& line : game.console())
+    for (const auto& line : game.console()) {
         if (std::smatch match; std::regex_search(line, match, request)) names.push_back(match[1]);
+    }
     return names;
 }
 
@@ -51,8 +52,9 @@ void dispatch(GameHarness& game, std::string_view event) {
 class ArchiveFolder {
 public:
     ArchiveFolder() {
-        for (const auto& file : fs::directory_iterator(platform::Window::executableFolder()))
+        for (const auto& file : fs::directory_iterator(platform::Window::executableFolder())) {
             if (file.path().extension() == ".zip") restore(file.path().filename());
+        }
     }
 
     const fs::path& path() const { return folder_.path(); }
@@ -84,8 +86,9 @@ TEST(StartUp, ADesktopLoadsEveryArchiveInOrderBehindTheLoadingScreen) {
     EXPECT_THAT(percents, ElementsAre("0.0%", "20.0%", "35.8%", "43.7%", "47.6%"));
 
     std::vector<std::string> expected{"ui", "assets"};
-    for (const char* kind : {"chapter", "chapter_backs"})
+    for (const char* kind : {"chapter", "chapter_backs"}) {
         for (int chapter = 1; chapter <= 7; ++chapter) expected.push_back(fmt::format("{}_0{}", kind, chapter));
+    }
     EXPECT_EQ(requestedArchives(game), expected);
     EXPECT_TRUE(game.isShowing("ui_mm_btn_play"));
     EXPECT_EQ(Vars::soundManager->currentMusicLoopId(), "music_main");
@@ -93,8 +96,9 @@ TEST(StartUp, ADesktopLoadsEveryArchiveInOrderBehindTheLoadingScreen) {
 }
 
 TEST(StartUp, PercentagesAreCutNotRounded) {
-    for (const auto& [value, text] : {std::pair{0.3975, "39.7%"}, {0.595, "59.5%"}, {0.99, "99.0%"}, {1, "100.0%"}})
+    for (const auto& [value, text] : {std::pair{0.3975, "39.7%"}, {0.595, "59.5%"}, {0.99, "99.0%"}, {1, "100.0%"}}) {
         EXPECT_EQ(Preloader::percentText(value), text);
+    }
 }
 
 TEST(StartUp, ABadArchiveEndsItWithTheFileAndTheCause) {

@@ -44,8 +44,9 @@ TEST(Missions, UseEveryKindOfMonsterAndNeedNoStandIns) {
 
 TEST(LongMissions, AreAllWithinReachOfANovice) {
     GameHarness game;
-    for (int mission = 1; mission <= Config::LEVELS_COUNT; ++mission)
+    for (int mission = 1; mission <= Config::LEVELS_COUNT; ++mission) {
         EXPECT_TRUE(wins(game, mission, Crew::usualFor(mission), NOVICE));
+    }
 }
 
 class LongHero : public testing::TestWithParam<std::string> {};

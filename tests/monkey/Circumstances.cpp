@@ -58,8 +58,9 @@ void writeProfile(const ProfileKind& kind, Dice& dice) {
     save.showTutorial = dice.chance(0.5);
     save.controlAbsolutePosition = dice.chance(0.2);
     const Player roster;
-    for (const auto& character : roster.arrCharsProps)
+    for (const auto& character : roster.arrCharsProps) {
         save.characters.push_back({character->name, within(kind.levels), within(kind.levels)});
+    }
     save.selectedHeroName = dice.oneOf(roster.arrHeroProps)->name;
     save.selectedCompanionName = dice.oneOf(roster.arrCompProps)->name;
     platform::KeyValueStore(Saver::SAVE_NAME).write(Saver::RECORD_KEY, save.encode());
@@ -85,8 +86,9 @@ Circumstances Circumstances::of(std::uint64_t seed, Dice& dice, const std::share
 }
 
 platform::Point Circumstances::anyScreen(Dice& dice) const {
-    if (device.build == Build::Mobile)
+    if (device.build == Build::Mobile) {
         return dice.oneOf<platform::Point>({{1024, 768}, {1024, 552}, {960, 640}, {1136, 640}, {1560, 780}});
+    }
     return {std::round(dice.between(320, 1600)), std::round(dice.between(180, 1000))};
 }
 

@@ -94,10 +94,11 @@ void Inspector::followLevel() {
 /// Banners and tips slow the level down more than any companion does, and they overlap in every way.
 void Inspector::checkSlowMotion() {
     constexpr double CRAWL = 0.11;
-    constexpr double LONGER_THAN_TWO_BANNERS = 12;  // s
+    constexpr double LONGER_THAN_TWO_BANNERS = 12;  ///< s
     const double now = UIController::juggler->elapsedTime();
-    if (!Vars::game || Vars::game->timeMultiplier > CRAWL || game_.isShowing("ui_ingm_tips"))
+    if (!Vars::game || Vars::game->timeMultiplier > CRAWL || game_.isShowing("ui_ingm_tips")) {
         unexplainedSlowSince_ = now;
+    }
     require(now - unexplainedSlowSince_ < LONGER_THAN_TWO_BANNERS, "The level is stuck in slow motion");
 }
 

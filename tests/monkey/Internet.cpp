@@ -5,6 +5,7 @@
 #include "monkey/Dice.h"
 #include "platform/render/Bitmap.h"
 #include "progression/online/Protocol.h"
+#include "vq/VQUtils.h"
 
 namespace korvath::test {
 
@@ -49,15 +50,17 @@ void Internet::takeRequests(FakeHttp& http) {
 std::string Internet::properReplyTo(const FakeHttp::Pending& asked) {
     const std::string command = asked.field("command");
     if (command == "update_user") return dice_.oneOf({"INSERTED", "UPDATED"});
-    if (command == "get_top")
+    if (command == "get_top") {
         return "OK<<<<>>>>" + people("{0}::Rival {0}||https://p.example/{0}::{1};;", MOST_LEADERS);
+    }
     if (command == "get_my_place") return fmt::format("OK<<>>{}", dice_.oneOf({1, 3, 11, 1'000'000}));
     if (!command.empty()) return "OK";
-    return protocol::contains(asked.request.url, "access_token") ? graphReplyTo(asked.request.url) : anyPicture(dice_);
+    return vq::VQUtils::contains(asked.request.url, "access_token") ? graphReplyTo(asked.request.url)
+                                                                    : anyPicture(dice_);
 }
 
 std::string Internet::graphReplyTo(std::string_view path) {
-    if (!protocol::contains(path, "invitable_friends")) return R"({"id":"2","name":"Monkey"})";
+    if (!vq::VQUtils::contains(path, "invitable_friends")) return R"({"id":"2","name":"Monkey"})";
     const auto friends = people(
         R"({{"id":"{0}","name":"Friend {0}","picture":{{"data":{{"url":"https://p.example/{0}"}}}}}},)", MOST_FRIENDS);
     return fmt::format(R"({{"data":[{}null]}})", friends);
@@ -101,8 +104,9 @@ void Internet::webDialog(const std::string& method, const DialogParameters&,
 
 std::string Internet::people(std::string_view pattern, int most) {
     std::string text;
-    for (int person = dice_.roll(0, most); person > 0; --person)
+    for (int person = dice_.roll(0, most); person > 0; --person) {
         text += fmt::format(fmt::runtime(pattern), person, person * person * 100);
+    }
     return text;
 }
 

@@ -92,8 +92,9 @@ void Monkey::play(double seconds) {
 void Monkey::launch() {
     game_.emplace(circumstances_.device);
     changeNetwork();
-    while (!game_->entry().isReady())
+    while (!game_->entry().isReady()) {
         (this->*dice_.oneOf({&Monkey::tapAnywhere, &Monkey::hitKey, &Monkey::resize, &Monkey::loseFocus}))();
+    }
     inspector_.emplace(*game_, coverage_);
 }
 
@@ -301,8 +302,9 @@ void Monkey::wait(int frames) {
 
 void Monkey::tell(std::string_view deed) {
     const auto& console = game_->console();
-    for (; consoleLinesTold_ < console.size(); ++consoleLinesTold_)
+    for (; consoleLinesTold_ < console.size(); ++consoleLinesTold_) {
         listener_("          | " + console[consoleLinesTold_]);
+    }
     listener_(fmt::format("{:9.3f} {}", Clock::seconds(), deed));
 }
 

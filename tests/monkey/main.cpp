@@ -60,8 +60,9 @@ bool survives(std::uint64_t seed, const Request& request, Coverage& coverage) {
 bool survivesAll(const Request& request) {
     Coverage coverage;
     bool isSound = true;
-    for (auto seed = request.seeds.front(); seed <= request.seeds.back(); ++seed)
+    for (auto seed = request.seeds.front(); seed <= request.seeds.back(); ++seed) {
         isSound &= survives(seed, request, coverage);
+    }
     fmt::print("Windows: {}\nMissions started: {}\nMissions won: {}\n", fmt::join(coverage.windows, " "),
                fmt::join(coverage.missionsStarted, " "), fmt::join(coverage.missionsWon, " "));
     return isSound;

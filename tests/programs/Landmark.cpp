@@ -44,9 +44,11 @@ Landmark::Landmark(GameHarness& game, std::string_view name, const Rectangle& ar
 
 bool Landmark::isOn(const Bitmap& screen) const {
     int differing = 0;
-    for (int y = static_cast<int>(area_.top()); y < area_.bottom(); ++y)
-        for (int x = static_cast<int>(area_.left()); x < area_.right(); ++x)
+    for (int y = static_cast<int>(area_.top()); y < area_.bottom(); ++y) {
+        for (int x = static_cast<int>(area_.left()); x < area_.right(); ++x) {
             differing += !areAlike(screen.pixel(x, y), original_.pixel(x, y));
+        }
+    }
     return differing <= MOST_DIFFERING_SHARE * area_.width * area_.height;
 }
 

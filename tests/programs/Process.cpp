@@ -46,8 +46,9 @@ void redirect(int stream, const std::filesystem::path& file) {
 
 bool eventually(const std::function<bool()>& isDone, std::chrono::milliseconds patience) {
     for (const auto deadline = std::chrono::steady_clock::now() + patience; !isDone();
-         std::this_thread::sleep_for(20ms))
+         std::this_thread::sleep_for(20ms)) {
         if (std::chrono::steady_clock::now() > deadline) return false;
+    }
     return true;
 }
 
@@ -93,8 +94,9 @@ std::string Process::errors() const {
 }
 
 std::optional<int> Process::status() {
-    if (int how = 0; !status_ && waitpid(pid_, &how, WNOHANG) == pid_)
+    if (int how = 0; !status_ && waitpid(pid_, &how, WNOHANG) == pid_) {
         status_ = WIFEXITED(how) ? WEXITSTATUS(how) : KILLED_BY_SIGNAL + WTERMSIG(how);
+    }
     return status_;
 }
 

@@ -29,8 +29,9 @@ protected:
     /// What was unlocked since the last look.
     Ids news() {
         Ids ids;
-        for (const auto& achievement : achievements().list)
+        for (const auto& achievement : achievements().list) {
             if (achievement.unlocked && seen_.insert(achievement.id).second) ids.push_back(achievement.id);
+        }
         return ids;
     }
 
@@ -77,8 +78,9 @@ TEST_F(AchievementTest, EveryOneCanBeEarned) {
     kill<MonsterSayrix>(250);
     for (int i = 0; i < 500; ++i) achievements().onSuperPowerRelease();
     while (player().starsCollected < 500) player().addExperiencePoints(150'000);
-    for (const auto& record : player().arrCharsProps)
+    for (const auto& record : player().arrCharsProps) {
         while (!record->isAtMaxLevel()) player().upgradeLevel(record->name);
+    }
 
     for (const auto& achievement : achievements().list) EXPECT_TRUE(achievement.unlocked) << achievement.id;
     EXPECT_EQ(achievements().unlockedCount(), 88);
@@ -139,8 +141,9 @@ TEST_F(AchievementTest, AShareWaitsForTheResultsDuringALevelAndGoesOutAtOnceOthe
 
     UIController::levelComplete = std::make_shared<UILevelComplete>();
     const auto& level = enterLevel(1);
-    for (const auto* id : {"enemy10", "enemy50", "take_all", "enemy10", "unheard_of"})
+    for (const auto* id : {"enemy10", "enemy50", "take_all", "enemy10", "unheard_of"}) {
         achievements().unlockAchievement(id);
+    }
     EXPECT_EQ(UIController::levelComplete->shareId, "enemy50");
     EXPECT_EQ(level.achievementsCount, 3);
     EXPECT_EQ(host->received["share"].size(), 2);

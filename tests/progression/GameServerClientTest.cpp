@@ -55,8 +55,9 @@ TEST_F(GameServerClientTest, AListWaitsForTheScorePostedBeforeIt) {
 
 TEST_F(GameServerClientTest, ReadsWhatItCanOfBrokenRows) {
     std::vector<std::string> rows;
-    for (const auto& user : ExternalUtils::parseResponseTop("7::Ann||P1::5000000000\n;;;;8::Bob::12x;;::||;;9"))
+    for (const auto& user : ExternalUtils::parseResponseTop("7::Ann||P1::5000000000\n;;;;8::Bob::12x;;::||;;9")) {
         rows.push_back(fmt::format("{}/{}/{}/{}", user->id, user->name, user->picture, user->scores));
+    }
 
     EXPECT_THAT(rows, ElementsAre("7/Ann/P1/5000000000", "8///0", "///0", "9///0"));
     EXPECT_THAT(http->pending, IsEmpty()) << "P1 is no web address";

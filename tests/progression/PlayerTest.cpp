@@ -41,8 +41,9 @@ TEST_F(PlayerTest, LevelsCostTheirNumberInStarsAndBoundThePower) {
     EXPECT_TRUE(player().canUpgradeSelectedChars());
 
     player().starsAvailable = 200;
-    for (const auto* name : {"humron", "sutura", "nobody"})
+    for (const auto* name : {"humron", "sutura", "nobody"}) {
         for (int i = 0; i < 12; ++i) player().upgradeLevel(name);
+    }
     EXPECT_EQ(player().starsAvailable, 200 - 2 * 54);
     EXPECT_TRUE(player().isPowerOnMaximum());
     EXPECT_EQ(player().superPowers(), 10);
@@ -62,8 +63,9 @@ TEST_F(PlayerTest, EveryCharacterHasTenSkillsOfItsOwnInLevelOrder) {
     ASSERT_EQ(player().arrCharsProps.size(), 9);
     for (const auto& record : player().arrCharsProps) {
         std::string digits;
-        for (const auto& skill : record->skills)
+        for (const auto& skill : record->skills) {
             if (skill.id.starts_with(record->name)) digits += skill.id.back();
+        }
         EXPECT_EQ(digits, "1234567890") << record->name;
     }
 }

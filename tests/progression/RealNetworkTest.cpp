@@ -49,8 +49,9 @@ TEST_F(RealNetworkTest, AndroidAsksTheGraphHostAndKeepsTheTokenOutOfTheLog) {
     const auto sdk = std::make_shared<ScriptedSdk>();
     httplib::Server graph;
     graph.Get("/v2.4/me(/invitable_friends)?", [&](const httplib::Request& request, httplib::Response& response) {
-        if (request.get_param_value("access_token") == sdk->accessToken())
+        if (request.get_param_value("access_token") == sdk->accessToken()) {
             response.body = request.matches[1].matched ? sdk->friends : ScriptedSdk::ME;
+        }
     });
     const LocalWebServer server(graph);
     platform::Http::setTransport(std::make_shared<Rerouted>(server.url()));

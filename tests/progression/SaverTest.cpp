@@ -119,8 +119,9 @@ TEST_F(SaverTest, EveryUnreadableRecordIsKeptBesideTheNewOne) {
         EXPECT_FALSE(Vars::saver->isDataLoaded());
         Vars::saver->save();
     }
-    for (int i = 0; i < std::ssize(unreadable); ++i)
+    for (int i = 0; i < std::ssize(unreadable); ++i) {
         EXPECT_TRUE(store.read("bytes.kept-" + std::to_string(i + 1)) == unreadable[i]) << i;
+    }
 }
 
 TEST_F(SaverTest, ImpossibleValuesAreBroughtIntoRange) {

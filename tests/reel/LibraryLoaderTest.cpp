@@ -163,8 +163,9 @@ public:
             case 0: return damaged(writeZip({VERSION, {"library.json", description.dump()}, atlas}));
             case 1: atlas.bytes = damaged(atlas.bytes); break;
             default:
-                for (auto count = 1 + below(2); count > 0; --count)
+                for (auto count = 1 + below(2); count > 0; --count) {
                     pickValue(description) = ODD_VALUES[below(ODD_VALUES.size())];
+                }
         }
         return writeZip({VERSION, {"library.json", description.dump()}, atlas});
     }
@@ -185,8 +186,9 @@ private:
     nlohmann::json& pickValue(nlohmann::json& value) {
         if (!value.is_structured() || value.empty() || below(20) == 0) return value;
         auto child = value.begin();
-        for (int tries = 0; tries < 2 && !(tries > 0 && child->is_structured()); ++tries)
+        for (int tries = 0; tries < 2 && !(tries > 0 && child->is_structured()); ++tries) {
             child = std::next(value.begin(), static_cast<int>(below(value.size())));
+        }
         return pickValue(*child);
     }
 

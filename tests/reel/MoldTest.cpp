@@ -76,8 +76,9 @@ TEST(Molds, TheBestTextureGroupIsTheLargestThatIsNotTooLarge) {
     LibraryMold library;
     EXPECT_EQ(library.bestTextureGroupForScaleFactor(1), nullptr);
     library.textureGroups = {{.scaleFactor = 4}, {.scaleFactor = 2}};
-    for (const auto& [wanted, chosen] : {std::pair{1, 2}, {2, 2}, {3, 2}, {4, 4}, {9, 4}})
+    for (const auto& [wanted, chosen] : {std::pair{1, 2}, {2, 2}, {3, 2}, {4, 4}, {9, 4}}) {
         EXPECT_EQ(library.bestTextureGroupForScaleFactor(wanted)->scaleFactor, chosen) << wanted;
+    }
 }
 
 TEST(Molds, FileNamesGiveScaleAndSuffix) {
@@ -87,8 +88,9 @@ TEST(Molds, FileNamesGiveScaleAndSuffix) {
                                       {"a@2x.b.png", 1},
                                       {"a@x.png", 1},
                                       {"a@0x.png", 1},
-                                      {"a@2x/b.png", 1}})
+                                      {"a@2x/b.png", 1}}) {
         EXPECT_EQ(AtlasMold::extractScaleFactor(file), scale) << file;
+    }
     EXPECT_EQ(Files::getDotSuffix("a.b.PNG?v=2"), "png");
     EXPECT_EQ(Files::getDotSuffix("plain"), "");
 }

@@ -111,11 +111,13 @@ TEST_F(ServerTest, WhatItAcknowledgedToManyAtOnceSurvivesAKill) {
     constexpr int POSTS = 10;
     {
         std::vector<std::jthread> clients;
-        for (int client = 0; client < CLIENTS; ++client)
+        for (int client = 0; client < CLIENTS; ++client) {
             clients.emplace_back([this, client] {
-                for (int i = client * POSTS; i < (client + 1) * POSTS; ++i)
+                for (int i = client * POSTS; i < (client + 1) * POSTS; ++i) {
                     EXPECT_EQ(post(std::to_string(i), i), "INSERTED");
+                }
             });
+        }
     }
     server.emplace(database);
 

@@ -27,8 +27,9 @@ protected:
         sounds->stopAllSounds();
         (*sounds.*chooser)(actor);
         Ids heard;
-        for (const auto id : SoundManager::EXTERNAL_SOUNDS_LIST)
+        for (const auto id : SoundManager::EXTERNAL_SOUNDS_LIST) {
             if (sounds->soundIsPlaying(id)) heard.push_back(id);
+        }
         return heard;
     }
 };

@@ -69,8 +69,9 @@ TEST_F(SoundContentTest, ThePiecesAreEquallyLoudAndLoopWithoutASeam) {
 
 TEST_F(SoundContentTest, EveryBossAtOnceDoesNotClip) {
     sounds->playSound("music_boss");
-    for (const auto id : SoundManager::EXTERNAL_SOUNDS_LIST)
+    for (const auto id : SoundManager::EXTERNAL_SOUNDS_LIST) {
         if (id.starts_with("sfx_bosses")) sounds->playFxSound(id);
+    }
     const float peak = peakOf(listen(3));
     EXPECT_GT(peak, 0.9);
     EXPECT_LT(peak, 1);

@@ -140,8 +140,9 @@ void GameHarness::run(double seconds) {
 }
 
 bool GameHarness::runUntil(const std::function<bool()>& isDone, double seconds) {
-    for (const double deadline = Clock::seconds() + seconds; !isDone(); step())
+    for (const double deadline = Clock::seconds() + seconds; !isDone(); step()) {
         if (Clock::seconds() >= deadline) return false;
+    }
     return true;
 }
 
@@ -153,8 +154,9 @@ void GameHarness::boot() {
 void GameHarness::startMission(int level) {
     Vars::player->levelSelected = level;
     entry_->root()->dispatchEventWith(Config::EVENT_GAME_START);
-    if (!runUntil([] { return Vars::game != nullptr; }))
+    if (!runUntil([] { return Vars::game != nullptr; })) {
         throw std::runtime_error(fmt::format("Mission {} does not start", level));
+    }
 }
 
 std::vector<DisplayObjectPtr> GameHarness::findAll(std::string_view path) const {
@@ -183,8 +185,9 @@ Bitmap GameHarness::screenshot() {
 }
 
 void GameHarness::savePng(const std::filesystem::path& file) {
-    if (!(std::ofstream(file, std::ios::binary) << screenshot().toPng()))
+    if (!(std::ofstream(file, std::ios::binary) << screenshot().toPng())) {
         throw std::runtime_error("Cannot write " + file.string());
+    }
 }
 
 void GameHarness::tap(std::string_view path) {

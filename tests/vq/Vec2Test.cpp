@@ -23,8 +23,9 @@ TEST(Vec2, GeometricOperations) {
         {"slerp", right.slerp(down, 1.0 / 3), {std::sqrt(3) / 2, 0.5}},
         {"slerp of opposites", right.slerp(right.negate(), 0.5), {-1, 0}},
     };
-    for (const auto& [name, actual, expected] : cases)
+    for (const auto& [name, actual, expected] : cases) {
         EXPECT_TRUE(actual.isNear(expected)) << name << ": " << actual.toString();
+    }
     EXPECT_DOUBLE_EQ(Vec2(5, 7).getRadsBetween({5, 2}), QUARTER_TURN);
 }
 

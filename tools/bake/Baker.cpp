@@ -190,8 +190,9 @@ std::map<std::string, std::string> Baker::bakeLoadingPictures() {
     std::map<std::string, std::string> pngs;
     for (const auto& symbol : symbols) {
         problems_.attempt([&] {
-            if (!symbol.picture || symbol.picture->isEmpty())
+            if (!symbol.picture || symbol.picture->isEmpty()) {
                 throw SourceError(symbol.where, "this is not one picture");
+            }
             pngs[symbol.name] = cache_.png(symbol.picture->rendered);
         });
     }

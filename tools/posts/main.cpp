@@ -22,11 +22,14 @@ using reel::PatchworkMold;
 Bitmap assemble(const PatchworkMold& patchwork, const std::vector<Bitmap>& sheets) {
     const auto whole = [](double length) { return static_cast<int>(length); };
     Bitmap picture(whole(patchwork.image.bounds.width), whole(patchwork.image.bounds.height));
-    for (const auto& [atlas, from, to] : patchwork.patches)
-        for (int y = 0; y < from.height; ++y)
-            for (int x = 0; x < from.width; ++x)
+    for (const auto& [atlas, from, to] : patchwork.patches) {
+        for (int y = 0; y < from.height; ++y) {
+            for (int x = 0; x < from.width; ++x) {
                 picture.setPixel(whole(to.x + x), whole(to.y + y),
                                  sheets.at(atlas).pixel(whole(from.x + x), whole(from.y + y)));
+            }
+        }
+    }
     return picture;
 }
 
@@ -40,8 +43,9 @@ public:
 
         const auto& group = library.textureGroups.at(0);
         for (const auto& atlas : group.atlases) {
-            for (const auto& image : atlas.textures)
+            for (const auto& image : atlas.textures) {
                 bySymbol_[image.symbol] = {.image = image, .patches = {{sheets_.size(), image.bounds}}};
+            }
             sheets_.push_back(Bitmap::fromPng(entries[atlas.file]));
         }
         for (const auto& patchwork : group.patchworks) bySymbol_[patchwork.image.symbol] = patchwork;
@@ -65,8 +69,9 @@ void writePostPictures(const Images& images, const fs::path& folder) {
         const auto png = images.pictureOf(file.stem()).toPng();
 
         fs::create_directories(file.parent_path());
-        if (!(std::ofstream(file, std::ios::binary) << png << std::flush))
+        if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) {
             throw std::runtime_error("Cannot write " + file.string());
+        }
     }
 }
 

@@ -27,8 +27,9 @@ void MonsterGun::updateAim(double angle) {
     if (!weapon) return;
     weapon->positionOnChar = vq::Vec2(weaponInitLen_, 0).rotate(angle);
     // An aiming weapon steers its own bullets. The others scroll too, so that they seem to leave along the barrel.
-    if (!isAiming_)
+    if (!isAiming_) {
         weapon->bulletSpeed = vq::Vec2(weaponInitSpeed_, 0).rotate(angle).subXY(Vars::game->bgSpeedFront, 0);
+    }
 }
 
 }  // namespace korvath

@@ -28,8 +28,9 @@ bool Mixer::start(std::shared_ptr<Voice> voice, double seconds) {
     const double now = Clock::seconds();
     const std::scoped_lock lock(mutex_);
     std::erase_if(slots_, [now](const Slot& slot) { return slot.busyUntil + DEVICE_LAG_SECONDS < now; });
-    if (std::ranges::count_if(slots_, [now](const Slot& slot) { return slot.busyUntil > now; }) >= CHANNEL_COUNT)
+    if (std::ranges::count_if(slots_, [now](const Slot& slot) { return slot.busyUntil > now; }) >= CHANNEL_COUNT) {
         return false;
+    }
 
     slots_.push_back({std::move(voice), now + seconds});
     return true;
@@ -43,8 +44,9 @@ void Mixer::setTransform(Voice& voice, const SoundTransform& transform) {
 void Mixer::stop(Voice& voice) {
     const std::scoped_lock lock(mutex_);
     voice.release();
-    for (Slot& slot : slots_)
+    for (Slot& slot : slots_) {
         if (slot.voice.get() == &voice) slot.busyUntil = std::min(slot.busyUntil, Clock::seconds());
+    }
 }
 
 void Mixer::clear() {

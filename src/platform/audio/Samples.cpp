@@ -66,8 +66,9 @@ void Samples::decodeMore() {
     const int rightChannel = channels > 1 ? 1 : 0;
     std::vector<float> block(FRAMES_PER_READ * channels);
     const sf_count_t count = sf_readf_float(decoder_->handle.get(), block.data(), FRAMES_PER_READ);
-    for (sf_count_t i = 0; i < count; ++i)
+    for (sf_count_t i = 0; i < count; ++i) {
         decoded_.push_back({block[i * channels], block[i * channels + rightChannel]});
+    }
     if (count < FRAMES_PER_READ) decoder_.reset();
 }
 

@@ -18,8 +18,9 @@ constexpr const char* WEB_SCHEMES = "http,https";
 
 std::string encodeForm(const HttpRequest::Form& form) {
     std::string body;
-    for (const auto& [name, value] : form)
+    for (const auto& [name, value] : form) {
         body += (body.empty() ? "" : "&") + Url::encode(name) + "=" + Url::encode(value);
+    }
     return body;
 }
 

@@ -19,8 +19,9 @@ std::string connectedInterfaces() {
     if (getifaddrs(&first) != 0) return {};
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
     std::string names;
-    for (const auto* entry = first; entry; entry = entry->ifa_next)
+    for (const auto* entry = first; entry; entry = entry->ifa_next) {
         if (entry->ifa_flags & IFF_RUNNING) names += fmt::format("{} ", entry->ifa_name);
+    }
     return names;
 }
 

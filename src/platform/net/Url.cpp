@@ -31,8 +31,9 @@ bool Url::isLoopback(std::string_view url) {
     if (!isWeb(url)) return false;
     const auto rest = url.substr(url.find(AFTER_SCHEME) + AFTER_SCHEME.size());
     auto host = rest.substr(0, rest.find_first_of("/?#"));
-    if (const auto cut = host.find_last_not_of("0123456789"); cut != std::string_view::npos && host[cut] == ':')
+    if (const auto cut = host.find_last_not_of("0123456789"); cut != std::string_view::npos && host[cut] == ':') {
         host = host.substr(0, cut);
+    }
     return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 

@@ -95,8 +95,9 @@ void Renderer::replay(const DrawList& list) {
         for (Corners quad : batch.quads) {
             auto color = quad[0].color;
             for (auto& channel : color) channel = static_cast<std::uint8_t>(std::lround(channel * state_.alpha));
-            for (auto& corner : quad)
+            for (auto& corner : quad) {
                 corner = vertexAt(state_.matrix.apply(Point{corner.x, corner.y}), corner.u, corner.v, color);
+            }
             list_.add(quad, *batch.sheet, batch.blendMode, clip);
         }
     }

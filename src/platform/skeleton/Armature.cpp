@@ -29,8 +29,9 @@ Armature::Armature(std::shared_ptr<const Rig> rig, const SkeletonFactory& factor
     : rig_(std::move(rig)), display_(std::make_shared<Sprite>()), poses_(rig_->joints.size()) {
     for (const auto& joint : rig_->joints) {
         const auto holder = holders_.emplace_back(joint.texture.empty() ? nullptr : display_->emplaceChild<Sprite>());
-        if (holder)
+        if (holder) {
             bones_.push_back(std::make_shared<Bone>(joint.name, holder, factory.getTextureDisplay(joint.texture)));
+        }
     }
     placeJoints();
 }

@@ -31,14 +31,16 @@ public:
     std::string readAll() const {
         std::string content;
         std::array<char, 4096> block;
-        while (const auto count = retrying([&] { return ::read(descriptor_, block.data(), block.size()); }))
+        while (const auto count = retrying([&] { return ::read(descriptor_, block.data(), block.size()); })) {
             content.append(block.data(), count);
+        }
         return content;
     }
 
     void writeAll(std::string_view bytes) const {
-        while (!bytes.empty())
+        while (!bytes.empty()) {
             bytes.remove_prefix(retrying([&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
+        }
     }
 
     void sync() const {

@@ -196,8 +196,9 @@ void Window::showError(const std::string& title, const std::string& message) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0) return;
     try {
         if (!isVideoInvisible() &&
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
             showMessageWindow(title, message);
+        }
     } catch (const std::exception& error) {
         Console::error(std::string("The message cannot be shown. ") + error.what());
     }

@@ -11,6 +11,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
 #include "progression/online/Protocol.h"
+#include "vq/VQUtils.h"
 
 namespace korvath {
 
@@ -34,7 +35,7 @@ std::string textAt(const Json& record, const char* path) {
     auto text = record[pointer].get<std::string>();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool isLoneColon = i > 0 && i + 1 < text.size() && text[i + 1] != ':';
-        if (protocol::contains("<>|", {&text[i], 1}) || (text[i] == ':' && !isLoneColon)) text[i] = ' ';
+        if (vq::VQUtils::contains("<>|", {&text[i], 1}) || (text[i] == ':' && !isLoneColon)) text[i] = ' ';
     }
     return text;
 }
@@ -45,7 +46,7 @@ std::string describe(const Json& person, std::string_view separator) {
 }
 
 bool reportsError(const std::string& params) {
-    return protocol::contains(params, "error_message");
+    return vq::VQUtils::contains(params, "error_message");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/system/Timer.h"
 #include "progression/online/Protocol.h"
 #include "progression/online/SocialBridge.h"
+#include "vq/VQUtils.h"
 
 namespace korvath {
 
@@ -86,7 +87,7 @@ void handleResultUpdate(const HttpReply& reply) {
     process_get_top();
     if (!reply.ok()) return;
 
-    if (protocol::contains(reply.body, "INSERTED") || protocol::contains(reply.body, "INSERT INTO `players`")) {
+    if (vq::VQUtils::contains(reply.body, "INSERTED") || vq::VQUtils::contains(reply.body, "INSERT INTO `players`")) {
         GameServerClient::db_update_statistic("[NEW_USER]: ", 1);
         SocialBridge::FB_Call("INSERTED!!!!!");
     }

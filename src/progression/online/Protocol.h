@@ -24,10 +24,6 @@ public:
     std::string operator[](std::size_t index) const { return index < size() ? at(index) : ""; }
 };
 
-inline bool contains(std::string_view text, std::string_view word) {
-    return text.find(word) != std::string_view::npos;
-}
-
 /// The whole part of a decimal number, with or without blanks around it; 0 for anything else.
 template <class Integer>
 Integer toInteger(std::string_view text) {

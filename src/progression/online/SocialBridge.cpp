@@ -14,13 +14,14 @@
 #include "progression/online/Protocol.h"
 #include "utils/Locale.h"
 #include "utils/Utils.h"
+#include "vq/VQUtils.h"
 
 namespace korvath {
 
 namespace {
 
-using protocol::contains;
 using protocol::Pieces;
+using vq::VQUtils;
 
 constexpr double MOBILE_COMMAND_DELAY_SECONDS = 0.05;
 constexpr std::size_t MAX_LOGGED_BYTES = 300;
@@ -73,9 +74,11 @@ void runOldestCommand() {
 void renewOffer() {
     Users& offer = SocialBridge::invitable_friends;
     offer.clear();
-    for (const auto& user : SocialBridge::all_invitable)
-        if (offer.size() < SocialBridge::MAX_FRIENDS_ON_OFFER && !SocialBridge::invited_friends.getItemById(user->id))
+    for (const auto& user : SocialBridge::all_invitable) {
+        if (offer.size() < SocialBridge::MAX_FRIENDS_ON_OFFER && !SocialBridge::invited_friends.getItemById(user->id)) {
             offer.push_back(user);
+        }
+    }
 }
 
 void tellOfOffer(const SocialBridge::OnFriends& callback) {
@@ -91,19 +94,21 @@ void onBorder(std::string message) {
 void onInvitationConfirmed() {
     // The callback grants stars, so a repeated confirmation must not find it again.
     run(std::exchange(session->fb_invite_callback, nullptr));
-    for (auto& user : std::exchange(SocialBridge::friends_in_inviting, {}))
+    for (auto& user : std::exchange(SocialBridge::friends_in_inviting, {})) {
         SocialBridge::invited_friends.add(std::move(user));
+    }
     renewOffer();
 }
 
 void onSignal(std::string_view message) {
-    if (contains(message, protocol::INVITE_OK)) onInvitationConfirmed();
-    if (contains(message, protocol::SHARE_PASSED)) run(session->fb_share_passed_callback);
+    if (VQUtils::contains(message, protocol::INVITE_OK)) onInvitationConfirmed();
+    if (VQUtils::contains(message, protocol::SHARE_PASSED)) run(session->fb_share_passed_callback);
 
-    const bool isConnected = contains(message, protocol::LOGIN_CONNECTED);
+    const bool isConnected = VQUtils::contains(message, protocol::LOGIN_CONNECTED);
     if (isConnected) SocialBridge::fb_get_invitable_friends();
-    if (isConnected || message == protocol::LOGIN_REFUSED || message == protocol::LOGIN_REFUSED_BY_NETWORK)
+    if (isConnected || message == protocol::LOGIN_REFUSED || message == protocol::LOGIN_REFUSED_BY_NETWORK) {
         run(session->fb_login_callback);
+    }
 }
 
 void onMe(std::string_view text) {
@@ -215,7 +220,7 @@ void SocialBridge::JS_Call(std::string_view message) {
     // Messages that carry people's names come first, so that no name is ever taken for a signal.
     if (message.starts_with(protocol::ME)) return onMe(message.substr(protocol::ME.size()));
     if (message.starts_with(protocol::FRIEND_LIST)) return onFriendList(message.substr(protocol::FRIEND_LIST.size()));
-    if (contains(message, protocol::BORDER)) return onBorder(std::string(message));
+    if (VQUtils::contains(message, protocol::BORDER)) return onBorder(std::string(message));
     onSignal(message);
 }
 

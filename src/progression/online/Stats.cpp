@@ -76,8 +76,9 @@ void Stats::onAchievement(std::string_view id) {
 void Stats::onStarCollected() {
     const int stars = Vars::player->starsCollected;
     const int step = Vars::DETAILED_STATS_ENABLED ? STARS_STEP_DETAILED : STARS_STEP;
-    if (stars >= STARS_FIRST_REPORTED && stars < STARS_REPORT_LIMIT && (stars - STARS_FIRST_REPORTED) % step == 0)
+    if (stars >= STARS_FIRST_REPORTED && stars < STARS_REPORT_LIMIT && (stars - STARS_FIRST_REPORTED) % step == 0) {
         send(fmt::format("STARS_COLLECTED_{}_{}", stars, Vars::player->chapterSelected()));
+    }
 }
 
 }  // namespace korvath

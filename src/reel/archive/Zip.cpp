@@ -49,8 +49,9 @@ ZipEntry readEntry(zip_t* archive, zip_uint64_t index, std::uint64_t sizeLimit) 
     ZipEntry entry{stat.name, std::string(stat.size, '\0')};
     const auto count = zip_fread(file.get(), entry.bytes.data(), entry.bytes.size());
     char beyond = 0;
-    if (count != static_cast<zip_int64_t>(stat.size) || zip_fread(file.get(), &beyond, 1) != 0)
+    if (count != static_cast<zip_int64_t>(stat.size) || zip_fread(file.get(), &beyond, 1) != 0) {
         fail(fmt::format("'{}' is damaged", entry.name));
+    }
     return entry;
 }
 

@@ -24,8 +24,9 @@ double eased(double progress, double ease) {
 }  // namespace
 
 Layer::Layer(Movie& movie, const LayerMold& mold, const Library& library, bool flipbook) : mold_(&mold) {
-    if (mold.keyframes.empty())
+    if (mold.keyframes.empty()) {
         throw std::runtime_error(fmt::format("Layer '{}' of movie '{}' has no keyframes", mold.name, movie.name()));
+    }
     if (!flipbook && std::ranges::all_of(mold.keyframes, &KeyframeMold::isEmpty)) {
         movie.emplaceChild<platform::Sprite>()->setName(mold.name);
         return;

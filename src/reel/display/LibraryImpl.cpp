@@ -16,8 +16,9 @@ constexpr const char* DISPOSED = "This Library has been disposed";
 template <class Creator>
 std::vector<std::string> symbolsMadeBy(const LibraryImpl::Creators& creators) {
     std::vector<std::string> ids;
-    for (const auto& [id, creator] : creators)
+    for (const auto& [id, creator] : creators) {
         if (dynamic_cast<const Creator*>(creator.get())) ids.push_back(id);
+    }
     return ids;
 }
 

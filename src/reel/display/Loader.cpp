@@ -40,9 +40,10 @@ void Loader::onEntry(ZipEntry entry) {
         if (name.ends_with(".atf")) owner_->atfAtlasLoaded.emit(entry);
         atlasBytes_[name] = std::move(bytes);
     } else if (name == LibraryLoader::VERSION_LOCATION) {
-        if (bytes != LibraryLoader::VERSION)
+        if (bytes != LibraryLoader::VERSION) {
             throw std::runtime_error(
                 fmt::format("Zip is version {} but the code needs {}", bytes, LibraryLoader::VERSION));
+        }
         isVersionChecked_ = true;
     } else if (name != LibraryLoader::MD5_LOCATION) {
         Console::log("LIBRARY JSON " + name);
@@ -114,8 +115,9 @@ void Loader::addPatchwork(const PatchworkMold& patchwork) {
     std::vector<Texture::Patch> patches;
     for (const auto& [atlas, region, position] : patchwork.patches) {
         const auto* whole = atlas < group_->atlases.size() ? &sheets_.at(group_->atlases[atlas].file) : nullptr;
-        if (!whole || region.isEmpty() || whole->region.intersection(region) != region)
+        if (!whole || region.isEmpty() || whole->region.intersection(region) != region) {
             throw std::runtime_error(fmt::format("A patch of image '{}' lies in no atlas", patchwork.image.symbol));
+        }
         patches.push_back({whole->sheet, region, position});
     }
     const platform::Point size{patchwork.image.bounds.width, patchwork.image.bounds.height};

@@ -125,8 +125,9 @@ void Movie::advancePlayHead(double dt) {
 }
 
 void Movie::updateFrame(int newFrame, double dt) {
-    if (newFrame < 0 || newFrame >= numFrames_)
+    if (newFrame < 0 || newFrame >= numFrames_) {
         throw std::out_of_range(fmt::format("Invalid frame [frame={} validRange=0-{}]", newFrame, numFrames_ - 1));
+    }
     if (isUpdatingFrame_) {
         pendingFrame_ = newFrame;
         return;

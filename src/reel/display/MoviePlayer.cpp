@@ -55,8 +55,9 @@ void MoviePlayer::removeMovies(DisplayObject& object) {
 }
 
 void MoviePlayer::releaseMovies() {
-    for (const auto& reference : std::exchange(movies_, {}))
+    for (const auto& reference : std::exchange(movies_, {})) {
         if (const auto movie = reference.lock()) movie->player_ = nullptr;
+    }
 }
 
 }  // namespace reel

@@ -25,8 +25,9 @@ bool isGiven(const json& object, const char* key) {
 
 const json& require(const json& object, const char* key) {
     const auto found = object.find(key);
-    if (found == object.end())
+    if (found == object.end()) {
         throw std::runtime_error(fmt::format("Required field '{}' not present in {}", key, object.dump()));
+    }
     return *found;
 }
 
@@ -61,8 +62,9 @@ std::vector<const json*> requireList(const json& object, const char* key) {
 void requireReals(const json& object, const char* key, std::initializer_list<double*> targets) {
     const auto elements = requireList(object, key);
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (i >= elements.size() || !elements[i]->is_number())
+        if (i >= elements.size() || !elements[i]->is_number()) {
             expect(false, key, fmt::format("a list of {} numbers", targets.size()));
+        }
         *std::data(targets)[i] = elements[i]->get<double>();
     }
 }

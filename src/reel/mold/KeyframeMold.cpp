@@ -63,8 +63,9 @@ pugi::xml_node KeyframeMold::toXML(pugi::xml_node parent) const {
     auto element = parent.append_child("kf");
     auto fields = toJSON();
     fields.erase("index");
-    for (const auto& [key, value] : fields.items())
+    for (const auto& [key, value] : fields.items()) {
         element.append_attribute(key.c_str()) = attributeText(value).c_str();
+    }
     return element;
 }
 

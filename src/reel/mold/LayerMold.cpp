@@ -25,9 +25,10 @@ LayerMold LayerMold::fromJSON(const nlohmann::json& object) {
                    .flipbook = object.contains("flipbook"),
                    .keyframes = requireMolds<KeyframeMold>(object, "keyframes")};
     for (const auto& keyframe : mold.keyframes) {
-        if (keyframe.index < 0 || keyframe.duration < 0 || keyframe.duration > MAX_FRAMES - keyframe.index)
+        if (keyframe.index < 0 || keyframe.duration < 0 || keyframe.duration > MAX_FRAMES - keyframe.index) {
             throw std::runtime_error(
                 fmt::format("Layer '{}' has a keyframe outside frames 0-{}", mold.name, MAX_FRAMES - 1));
+        }
     }
     return mold;
 }

@@ -13,8 +13,9 @@ namespace reel {
 const TextureGroupMold* LibraryMold::bestTextureGroupForScaleFactor(int scaleFactor) {
     if (textureGroups.empty()) return nullptr;
     std::ranges::stable_sort(textureGroups, {}, &TextureGroupMold::scaleFactor);
-    for (const auto& group : textureGroups | std::views::reverse)
+    for (const auto& group : textureGroups | std::views::reverse) {
         if (group.scaleFactor <= scaleFactor) return &group;
+    }
     return &textureGroups.front();
 }
 

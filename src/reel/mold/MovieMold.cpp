@@ -25,8 +25,9 @@ void MovieMold::fillLabels() {
     for (const auto& layer : layers) {
         for (const auto& keyframe : layer.keyframes) {
             if (!keyframe.label) continue;
-            if (keyframe.index < 0 || keyframe.index >= std::ssize(labels))
+            if (keyframe.index < 0 || keyframe.index >= std::ssize(labels)) {
                 throw std::runtime_error(fmt::format("Label '{}' lies outside movie '{}'", *keyframe.label, id));
+            }
             labels[keyframe.index].push_back(*keyframe.label);
         }
     }

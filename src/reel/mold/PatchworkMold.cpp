@@ -17,16 +17,18 @@ constexpr std::size_t NUMBERS_PER_PATCH = 7;
 
 PatchworkMold::Patch patchFromJSON(const nlohmann::json& list) {
     const auto isWhole = [](const nlohmann::json& number) { return number.is_number_unsigned(); };
-    if (!list.is_array() || list.size() != NUMBERS_PER_PATCH || !std::ranges::all_of(list, isWhole))
+    if (!list.is_array() || list.size() != NUMBERS_PER_PATCH || !std::ranges::all_of(list, isWhole)) {
         throw std::runtime_error(fmt::format("A patch must be a list of {} whole numbers", NUMBERS_PER_PATCH));
+    }
     return {list[0], {list[1], list[2], list[3], list[4]}, {list[5], list[6]}};
 }
 
 nlohmann::json patchToJSON(const PatchworkMold::Patch& patch) {
     const auto& [atlas, region, position] = patch;
     auto list = nlohmann::json::array({atlas});
-    for (const double length : {region.x, region.y, region.width, region.height, position.x, position.y})
+    for (const double length : {region.x, region.y, region.width, region.height, position.x, position.y}) {
         list.push_back(static_cast<unsigned>(length));
+    }
     return list;
 }
 
@@ -40,8 +42,9 @@ PatchworkMold PatchworkMold::fromJSON(const nlohmann::json& object) {
         return patch.position.x + patch.region.width <= size.width &&
                patch.position.y + patch.region.height <= size.height;
     };
-    if (!std::ranges::all_of(mold.patches, liesInside))
+    if (!std::ranges::all_of(mold.patches, liesInside)) {
         throw std::runtime_error(fmt::format("A patch of image '{}' lies outside it", mold.image.symbol));
+    }
     return mold;
 }
 

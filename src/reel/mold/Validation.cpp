@@ -76,8 +76,9 @@ private:
 }  // namespace
 
 void validateMovies(const LibraryMold& library) {
-    if (library.frameRate < MIN_FRAME_RATE || library.frameRate > MAX_FRAME_RATE)
+    if (library.frameRate < MIN_FRAME_RATE || library.frameRate > MAX_FRAME_RATE) {
         throw std::runtime_error(fmt::format("Invalid frame rate {}", library.frameRate));
+    }
     long frames = 0;
     for (const auto& movie : library.movies) frames += movie.frames();
     if (frames > MAX_LIBRARY_FRAMES) throw std::runtime_error("The library has too many frames");

@@ -158,8 +158,9 @@ void UIHeroRoom::showPortrait() {
 void UIHeroRoom::markPortraitItem() {
     for (const auto& item : portraitItems_) {
         item->update();
-        if (item->charName == selectedCharName)
+        if (item->charName == selectedCharName) {
             selectionMark->setPosition(item->position() + item->parent()->position());
+        }
     }
     selectionMark->setAlpha(0);
     restartTween(*selectionMark, 0.3, Ease::OutBack).alpha(1);

@@ -11,7 +11,7 @@ namespace korvath {
 using platform::Ease;
 
 void UISubHelp::show() {
-    constexpr double ENTRANCE_TIME = 0.2;  // s
+    constexpr double ENTRANCE_TIME = 0.2;  ///< s
     mc->setX(Config::STAGE_WIDTH);
     restartTween(*mc, ENTRANCE_TIME, Ease::OutBack).x(0);
 

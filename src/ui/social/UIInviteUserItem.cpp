@@ -23,7 +23,7 @@ void UIInviteUserItem::init(std::shared_ptr<User> person) {
 
 void UIInviteUserItem::setSelected(bool isSelected) {
     constexpr double DIM_HIGHLIGHT = 0.45;
-    constexpr double LIGHT_UP_TIME = 0.4;  // s
+    constexpr double LIGHT_UP_TIME = 0.4;  ///< s
 
     isSelected_ = isSelected;
     showTick(*tick_, isSelected);

@@ -25,7 +25,7 @@ void UIPostOnFb::init() {
 }
 
 void UIPostOnFb::setShareProperties(std::string_view id, std::function<void()> callback) {
-    constexpr double PICTURE_WIDTH = 130;  // px
+    constexpr double PICTURE_WIDTH = 130;  ///< px
     cfg = &Config::getCfg(id, Config::FACEBOOK_POSTS);
     cb = std::move(callback);
     tfDest->setText(Locale::translate(fmt::format("SHARE_WINDOW_{}", id), true));

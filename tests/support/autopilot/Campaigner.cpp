@@ -62,8 +62,9 @@ void Campaigner::levelUp(std::string_view upgradeButton) {
 Attempt Campaigner::fly() {
     if (!game_.runUntil([] { return Vars::game != nullptr; })) throw std::runtime_error("The mission does not start");
     Attempt attempt = Attempt::play(game_, reflexes_);
-    if (!game_.runUntil([] { return UIController::levelComplete->isOnScreen(); }))
+    if (!game_.runUntil([] { return UIController::levelComplete->isOnScreen(); })) {
         throw std::runtime_error("No results follow " + attempt.describe());
+    }
     game_.run(COUNT_UP_TIME);
     closePopUps();
     return attempt;

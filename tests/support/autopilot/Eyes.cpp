@@ -94,8 +94,9 @@ void Eyes::lookAtMonsters(Sight& sight) {
     for (const auto& monster : level_.activeMonsters()) {
         if (monster->isBoss || monster->isDead) continue;
         note(sight.targets, monster, monster->rect, KILL);
-        if (monster->closeAttacks > 0 && !monster->isFrozen)
+        if (monster->closeAttacks > 0 && !monster->isFrozen) {
             note(sight.hazards, monster, monster->rect, monster->hitPower + LOST_FIRE_POWER);
+        }
     }
 }
 
@@ -107,13 +108,15 @@ void Eyes::lookAtBoss(Sight& sight) {
 }
 
 void Eyes::lookAtBullets(Sight& sight) {
-    for (const auto& bullet : level_.bullets.enemyBullets())
+    for (const auto& bullet : level_.bullets.enemyBullets()) {
         note(sight.hazards, bullet, bullet->rect, bullet->hp + LOST_FIRE_POWER);
+    }
 }
 
 void Eyes::lookAtBonuses(Sight& sight) {
-    for (const auto& bonus : level_.bonuses.list())
+    for (const auto& bonus : level_.bonuses.list()) {
         note(sight.prizes, bonus, bonus->rect, bonus->isCoin() ? COIN : POWER_UP);
+    }
 }
 
 bool Eyes::isTimeForSpecial(const Sight& sight) const {

@@ -70,8 +70,9 @@ void Navigator::valueAim(const Sight::Thing& target) {
         const double flightTime = distance / closingSpeed;
         const Rectangle box = target.after(secondsUntil(beat) + flightTime);
         const double shotHeight = ship_.muzzle.y + ship_.shotVelocity.y * flightTime;
-        for (const double slack : {-box.height / 4, 0.0, NEARLY})
+        for (const double slack : {-box.height / 4, 0.0, NEARLY}) {
             add(beat, box.top() - slack - shotHeight, box.bottom() + slack - shotHeight, target.weight * AIMING);
+        }
     }
 }
 
@@ -85,8 +86,9 @@ void Navigator::valueRoomToMove() {
 }
 
 void Navigator::add(int beat, double top, double bottom, double value) {
-    for (int row = std::max(rowOf(top), 0); row <= std::min(rowOf(bottom), ROWS - 1); ++row)
+    for (int row = std::max(rowOf(top), 0); row <= std::min(rowOf(bottom), ROWS - 1); ++row) {
         values_[beat][row] += value;
+    }
 }
 
 bool Navigator::shouldThrust(const std::deque<bool>& decided) const {

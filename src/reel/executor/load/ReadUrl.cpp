@@ -32,8 +32,9 @@ std::string readUrl(std::string_view url, const std::function<void(LoadProgress)
     std::string bytes(size, '\0');
     for (std::size_t done = 0; done < size;) {
         const auto count = std::min(CHUNK_BYTES, size - done);
-        if (!file.read(bytes.data() + done, static_cast<std::streamsize>(count)))
+        if (!file.read(bytes.data() + done, static_cast<std::streamsize>(count))) {
             throw failure(file.is_open() ? "it ends early" : "it does not open");
+        }
         done += count;
         if (onProgress) onProgress({done, size});
     }
