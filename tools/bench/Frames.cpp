@@ -32,22 +32,22 @@ constexpr int HEIGHT = Config::STAGE_HEIGHT;
 constexpr int STEPS_PER_SECOND = 60;
 constexpr int FRAMES_PER_FIGHT = 8 * STEPS_PER_SECOND;
 
-double secondsPerQuad(Window& window) {
-    constexpr int LAYERS = 10;
-    constexpr int FRAMES = 60;
-    constexpr std::uint32_t TRANSLUCENT = 0x80C06030;
+/// The unit is timed between the frames, so that a machine whose speed varies changes both alike.
+constexpr int FRAMES_PER_UNIT_SAMPLE = 12;
 
-    Engine engine(WIDTH, HEIGHT);
-    const auto texture = Texture::fromBitmap(Bitmap(WIDTH, HEIGHT, TRANSLUCENT));
-    for (int layer = 0; layer < LAYERS; ++layer) engine.stage().emplaceChild<Image>(texture);
-    std::vector<double> frames;
-    while (frames.size() < FRAMES) {
-        frames.push_back(secondsFor([&] {
-            engine.draw();
-            window.finishDrawing();
-        }));
-    }
-    return percentile(frames, 50) / LAYERS;
+/// Draws a pile of full-screen quads in place of the game.
+double secondsPerQuad(Engine& engine, Window& window, const TexturePtr& texture) {
+    constexpr int LAYERS = 10;
+    const auto pile = engine.overlay().emplaceChild<Sprite>();
+    for (int layer = 0; layer < LAYERS; ++layer) pile->emplaceChild<Image>(texture);
+    engine.stage().setVisible(false);
+    const double seconds = secondsFor([&] {
+        engine.draw();
+        window.finishDrawing();
+    });
+    engine.stage().setVisible(true);
+    pile->dispose();
+    return seconds / LAYERS;
 }
 
 double realtimeFactor(test::GameHarness& game) {
@@ -67,13 +67,13 @@ double realtimeFactor(test::GameHarness& game) {
 
 void measureFrames() {
     Window window({.width = WIDTH, .height = HEIGHT, .offscreen = true});
-    const double quad = secondsPerQuad(window);
-    report("quad_ms", quad * 1000);
-
     test::GameHarness game;
     game.engine().draw();  // as the loading screen would: the textures go to the GPU
     report("texture_mib", static_cast<double>(Texture::totalBytes()) / (1 << 20));
 
+    constexpr std::uint32_t TRANSLUCENT = 0x80C06030;
+    const auto veil = Texture::fromBitmap(Bitmap(WIDTH, HEIGHT, TRANSLUCENT));
+    std::vector<double> quads;
     std::vector<double> frames;
     std::vector<double> drawCalls;
     for (const Fight& fight : FIGHTS) {
@@ -81,6 +81,7 @@ void measureFrames() {
         for (int step = 0; step < fight.startSecond * STEPS_PER_SECOND && !sortie.isOver(); ++step) sortie.step();
         for (int frame = 0; frame < FRAMES_PER_FIGHT; ++frame) {
             if (sortie.isOver()) throw std::runtime_error(fmt::format("Mission {} ends too early", fight.mission));
+            if (frame % FRAMES_PER_UNIT_SAMPLE == 0) quads.push_back(secondsPerQuad(game.engine(), window, veil));
             frames.push_back(secondsFor([&] {
                 sortie.step();
                 game.engine().draw();
@@ -89,6 +90,8 @@ void measureFrames() {
             drawCalls.push_back(game.engine().drawCalls());
         }
     }
+    const double quad = percentile(quads, 50);
+    report("quad_ms", quad * 1000);
     report("frame_p50_quads", percentile(frames, 50) / quad);
     report("frame_p99_quads", percentile(frames, 99) / quad);
     report("draw_calls_p99", percentile(drawCalls, 99));
