@@ -173,10 +173,10 @@ void UIController::doHideWindowComplete(UIWindow& window) {
 }
 
 void UIController::updateLocker() {
-    // A window that was stacked twice has gone with its upper entry, and would take the locker off the screen.
-    const auto top = std::ranges::find_if(stack | std::views::reverse, &UIWindow::isOnScreen);
-    Sprite& holder = top == stack.rend() ? *uiContainer : **top;
-    if (sprLocker) holder.addChildAt(sprLocker, 0);
+    if (!sprLocker) return;
+    // Not inside the top window: that may still be sliding in, and would leave the windows below open to touches.
+    sprLocker->removeFromParent();
+    uiContainer->addChildAt(sprLocker, stack.empty() ? 0 : uiContainer->getChildIndex(*stack.back()));
 }
 
 void UIController::showUI() {

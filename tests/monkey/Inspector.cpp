@@ -70,6 +70,11 @@ void Inspector::checkWindowStack() const {
     require(Vars::game || !isOpen(UIController::levelComplete), "The results are open without a level");
 }
 
+void Inspector::checkReach(const platform::DisplayObject& button) const {
+    const auto& stack = UIController::stack;
+    require(stack.empty() || stack.back()->contains(button), "{} can be pressed under another window", button.name());
+}
+
 void Inspector::checkProfile() {
     const Player& player = *Vars::player;
     require(player.starsAvailable >= 0, "Stars were spent that the player did not have");

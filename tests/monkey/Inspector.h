@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class DisplayObject;
+}
+
 namespace korvath {
 class GamePlay;
 }
@@ -27,6 +31,8 @@ public:
 
     /// What holds between any two frames.
     void checkAlways();
+    /// Only the top window may take touches, even while windows slide.
+    void checkReach(const platform::DisplayObject& button) const;
     /// Lets everything come to rest, and checks that the screen makes sense then.
     void checkAtRest();
     /// Goes back to the main menu as a sensible person would, from wherever the game is.

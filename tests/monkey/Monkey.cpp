@@ -256,6 +256,8 @@ void Monkey::leave() {
 
 Point Monkey::aim() {
     auto buttons = game_->buttonsWithinReach();
+    for (const auto& button : buttons)
+        if (inspector_) inspector_->checkReach(*button);
     if (dice_.chance(0.3) && std::ranges::any_of(buttons, leadsOn)) std::erase_if(buttons, std::not_fn(leadsOn));
     if (buttons.empty()) return anyPoint();
     const auto button = dice_.oneOf(buttons);

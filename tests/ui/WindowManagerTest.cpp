@@ -46,7 +46,16 @@ TEST_F(WindowManagerTest, AWindowStackedTwiceLeavesTheOneBeneathItShieldingTheRe
     tap({"ui_al_btn_ok"});
 
     EXPECT_FALSE(game.isShowing("ui_alert_ok_cancel"));
-    EXPECT_TRUE(game.isShowing(BRIEFING + "/mc_black_texture_under_window"));
+    EXPECT_THROW(game.tap("ui_mm_btn_read"), std::runtime_error);
+    tap({"ui_sm_btn_x"});
+    EXPECT_EQ(stack(), (Names{HUB, MAIN_MENU}));
+}
+
+TEST_F(WindowManagerTest, AWindowThatComesToTheTopWhileItSlidesInShieldsWhatIsBelow) {
+    UIController::showWindow(UIController::missionStart);
+    UIController::showNoInternetAlert();
+    UIController::hideTopWindow();
+    EXPECT_THAT(game.buttonsWithinReach(), testing::IsEmpty());
 }
 
 TEST_F(WindowManagerTest, AnAlertShieldsWhatIsBelowAndAnswersOnceAfterItHasLeft) {
