@@ -1,9 +1,8 @@
-#include "utils/Locale.h"
-
 #include <gtest/gtest.h>
 
 #include "app/Vars.h"
 #include "progression/Player.h"
+#include "utils/Locale.h"
 
 namespace korvath {
 namespace {

@@ -16,7 +16,8 @@ constexpr std::string_view SHARED_FOLDER = "shared";
 /// Makes the elements below `ancestors.back()` findable by an attribute. The first of a name keeps it.
 void index(SourceFile& file, std::string_view attribute, std::vector<const Element*> ancestors) {
     for (const auto& child : ancestors.back()->children) {
-        if (child.has(attribute)) file.targets.try_emplace(child.get(attribute), &child, ancestors, attribute == "name");
+        if (child.has(attribute))
+            file.targets.try_emplace(child.get(attribute), &child, ancestors, attribute == "name");
         ancestors.push_back(&child);
         index(file, attribute, ancestors);
         ancestors.pop_back();

@@ -53,7 +53,8 @@ Options::Options(const std::vector<std::string>& arguments) {
 }
 
 bool Options::wants(const std::string& name) const {
-    return patterns.empty() || std::ranges::any_of(patterns, [&](auto& pattern) { return bake::matches(pattern, name); });
+    return patterns.empty() ||
+           std::ranges::any_of(patterns, [&](auto& pattern) { return bake::matches(pattern, name); });
 }
 
 }  // namespace shots

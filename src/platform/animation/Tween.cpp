@@ -73,11 +73,6 @@ Tween& Tween::repeat(int count, bool reverse) {
     return *this;
 }
 
-Tween& Tween::onStart(Tie tie, std::function<void()> callback) {
-    onStart_ = tie.guard(std::move(callback));
-    return *this;
-}
-
 Tween& Tween::onUpdate(Tie tie, std::function<void()> callback) {
     onUpdate_ = tie.guard(std::move(callback));
     return *this;
@@ -94,8 +89,6 @@ void Tween::advance(double seconds, bool& isOver) {
     if (elapsed_ <= 0) return;
 
     if (!std::exchange(hasStarted_, true)) {
-        if (onStart_) onStart_();
-        if (isCancelled()) return;
         for (auto& property : properties_) property.from = property.get();
     }
 

@@ -42,7 +42,6 @@ public:
     /// Plays `count` times in all, or without end for 0; with `reverse`, every second time backwards.
     Tween& repeat(int count, bool reverse = false);
 
-    Tween& onStart(Tie tie, std::function<void()> callback);
     Tween& onUpdate(Tie tie, std::function<void()> callback);
     Tween& onComplete(Tie tie, std::function<void()> callback);
 
@@ -71,7 +70,7 @@ private:
     bool reverses_ = false;
     bool hasStarted_ = false;
     std::vector<Property> properties_;
-    std::function<void()> onStart_, onUpdate_, onComplete_;
+    std::function<void()> onUpdate_, onComplete_;
 };
 
 }  // namespace platform

@@ -25,9 +25,12 @@ double smoothStep(double ratio) {
 }
 
 Pose Pose::towards(const Pose& other, double ratio) const {
-    return {std::lerp(x, other.x, ratio),           std::lerp(y, other.y, ratio),
-            std::lerp(rotation, other.rotation, ratio), std::lerp(scaleX, other.scaleX, ratio),
-            std::lerp(scaleY, other.scaleY, ratio), std::lerp(alpha, other.alpha, ratio)};
+    return {std::lerp(x, other.x, ratio),
+            std::lerp(y, other.y, ratio),
+            std::lerp(rotation, other.rotation, ratio),
+            std::lerp(scaleX, other.scaleX, ratio),
+            std::lerp(scaleY, other.scaleY, ratio),
+            std::lerp(alpha, other.alpha, ratio)};
 }
 
 void Track::apply(double progress, Pose& pose) const {

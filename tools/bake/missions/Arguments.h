@@ -13,7 +13,8 @@ namespace bake {
 class Arguments {
 public:
     /// Throws for an option that is not among `allowed`.
-    Arguments(std::span<const std::string> words, std::string_view allowed, const Location& where, std::mt19937& chance);
+    Arguments(std::span<const std::string> words, std::string_view allowed, const Location& where,
+              std::mt19937& chance);
 
     const Location& where() const { return where_; }
     bool has(const std::string& option) const { return options_.contains(option); }
