@@ -12,6 +12,7 @@
 #include "platform/system/Window.h"
 #include "programs/Landmark.h"
 #include "programs/VirtualDesktop.h"
+#include "progression/Player.h"
 #include "progression/SaveData.h"
 #include "progression/Saver.h"
 #include "support/GameHarness.h"
@@ -26,6 +27,19 @@ namespace fs = std::filesystem;
 constexpr platform::Point SCREEN{Preloader::WIDTH, Preloader::HEIGHT};
 constexpr double SETTLE_TIME = 2;  ///< s
 
+/// Waits in the harness for the object at `path` to come to rest.
+Landmark see(GameHarness& game, std::string_view path) {
+    game.runUntil([&] { return game.isShowing(path); }, 30);
+    game.run(SETTLE_TIME);
+    return Landmark(game, path);
+}
+
+Landmark take(GameHarness& game, std::string_view path) {
+    Landmark landmark = see(game, path);
+    game.tap(path);
+    return landmark;
+}
+
 /// What the way through the first mission looks like, learned by going it in the harness.
 struct Road {
     static Road survey();
@@ -35,28 +49,18 @@ struct Road {
 
 Road Road::survey() {
     GameHarness game({.screen = SCREEN, .boot = false});
-    const auto see = [&game](std::string_view path) {
-        game.runUntil([&] { return game.isShowing(path); }, 30);
-        game.run(SETTLE_TIME);
-        return Landmark(game, path);
-    };
-    const auto take = [&](std::string_view path) {
-        const Landmark landmark = see(path);
-        game.tap(path);
-        return landmark;
-    };
-
     const Landmark loadingScreen(game, "the loading screen", {0, 0, Config::STAGE_WIDTH, Config::STAGE_HEIGHT / 3});
     game.boot();
-    const auto play = take("ui_mm_btn_play"), chapterOne = take("ui_sm_chs_btn_ch1");
-    const auto missionOne = take("ui_sm_slm_btn_m1"), start = take("ui_sm_btn_start"), tip = take("ui_tip_btn_ok");
+    const auto play = take(game, "ui_mm_btn_play"), chapterOne = take(game, "ui_sm_chs_btn_ch1");
+    const auto missionOne = take(game, "ui_sm_slm_btn_m1"), start = take(game, "ui_sm_btn_start"),
+               tip = take(game, "ui_tip_btn_ok");
     Vars::game->onGameEnded();
-    const auto next = take("ui_lc_btn_next");
-    const auto secondBriefing = see("ui_sm_txt_missionname");
+    const auto next = take(game, "ui_lc_btn_next");
+    const auto secondBriefing = see(game, "ui_sm_txt_missionname");
     game.tap("ui_sm_btn_x");
-    const auto missionTwo = see("ui_sm_slm_btn_m2");
+    const auto missionTwo = see(game, "ui_sm_slm_btn_m2");
     UIController::showShareAlert("default");
-    const auto noShare = see("ui_post/ui_universal_btn_x");
+    const auto noShare = see(game, "ui_post/ui_universal_btn_x");
     return {loadingScreen, play, chapterOne, missionOne, start, tip, next, secondBriefing, missionTwo, noShare};
 }
 
@@ -137,6 +141,36 @@ TEST_F(LongProgramsTest, TheFirstMissionIsWonAndStaysWonAfterARestart) {
     await(road.secondBriefing);
     EXPECT_EQ(program->close(), 0) << program->errors();
     EXPECT_EQ(readSave().experiencePoints, save.experiencePoints);
+}
+
+TEST_F(LongProgramsTest, AMissionLeftAloneIsLostAndCanBeReplayed) {
+    constexpr int OBSTACLE_RUN = 10;
+    platform::KeyValueStore(Saver::SAVE_NAME)
+        .write(Saver::RECORD_KEY, SaveData{.levelLastUnlocked = OBSTACLE_RUN, .showTutorial = false}.encode());
+
+    std::vector<Landmark> wayIn;
+    const auto [pause, failed, replay] = [&] {
+        GameHarness game({.screen = SCREEN});
+        Vars::player->showTutorial = false;
+        Vars::player->unlockMission(OBSTACLE_RUN);
+        UIController::updateAllVisibleWindows();
+        for (const auto* button : {"ui_mm_btn_play", "ui_sm_chs_btn_ch2", "ui_sm_slm_btn_m4", "ui_sm_btn_start"}) {
+            wayIn.push_back(take(game, button));
+        }
+        const auto inPlay = see(game, "ui_ingm_btn_options");
+        Vars::game->levelTime = 0;
+        return std::array{inPlay, see(game, "ui_lc_title_failed"), see(game, "ui_lc_btn_replay")};
+    }();
+
+    launch(installed / "korvath");
+    for (const auto& button : wayIn) click(button);
+    await(
+        "the defeat", [&] { return sees(failed); }, 5 * PATIENCE);
+    EXPECT_FALSE(sees(pause));
+    click(replay);
+    await(pause);
+    EXPECT_EQ(program->close(), 0) << program->errors();
+    EXPECT_EQ(readSave().levelLastUnlocked, OBSTACLE_RUN);
 }
 
 TEST_F(LongProgramsTest, TheMobileBuildStartsForANewPlayerAndSavesWhenClosed) {
