@@ -3,10 +3,12 @@
 #include "app/Debug.h"
 #include "app/Root.h"
 #include "app/Vars.h"
+#include "game/GamePlay.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Engine.h"
 #include "platform/system/FileQueue.h"
 #include "platform/system/Window.h"
+#include "progression/Player.h"
 #include "progression/Saver.h"
 #include "sound/SoundManager.h"
 #include "ui/UIController.h"
@@ -29,7 +31,9 @@ bool Entry::isReady() const {
 
 void Entry::save() const {
     if (!isReady()) return;
-    // The results may still be counting a bonus up; leaving them pays the rest.
+    // A mission's bonus is paid by its results, which may not have opened yet or may still be counting it up.
+    // Those of the last win stay shut: they bring the end-of-game window, which must not be used up unseen.
+    if (Vars::game && Vars::game->isGameEnded && !Vars::player->isHeWinAllGame()) Vars::game->onGameComplete();
     UIController::hideAllUIWindows();
     Vars::saver->save();
 }

@@ -85,6 +85,21 @@ TEST_F(ResultsTest, ClosingTheProgramDuringTheCountUpSavesTheWholeBonus) {
     EXPECT_EQ(afterRestart.data.value().experiencePoints, target);
 }
 
+TEST_F(ResultsTest, ClosingTheProgramUnderTheEndBannerSavesTheBonusToo) {
+    startWithoutTips(1);
+    endLevel(30);
+    game.run(1);
+    ASSERT_FALSE(game.isShowing(RESULTS));
+    const double bonus = player().getScoreForSeconds();
+    const double before = player().experiencePoints;
+    ASSERT_GT(bonus, 0);
+    game.entry().save();
+
+    Saver afterRestart;
+    afterRestart.load();
+    EXPECT_GE(afterRestart.data.value().experiencePoints, before + bonus);
+}
+
 TEST_F(ResultsTest, ALossGivesATipAndNoWayOnButReplay) {
     finish(1, 0);
     EXPECT_TRUE(game.isShowing("ui_lc_title_failed"));

@@ -12,9 +12,8 @@ struct Juggler::Entry {
     unsigned departuresWhenAdded = 0;
     std::unique_ptr<Tween> tween;
     std::function<void()> call;
-    double period = 0;
+    double delay = 0;
     double waited = 0;
-    int callsLeft = 0;  ///< 0 for no end
 
     bool isLive() const { return !isOver && tie.holds() && (!object || object->departures() == departuresWhenAdded); }
 
@@ -22,12 +21,9 @@ struct Juggler::Entry {
         if (object) return object->advanceTime(seconds);
         if (tween) return tween->advance(seconds, isOver);
         waited += seconds;
-        while (waited >= period && isLive()) {
-            waited -= period;
-            isOver = callsLeft > 0 && --callsLeft == 0;
-            call();
-            if (period <= 0) break;
-        }
+        if (waited < delay) return;
+        isOver = true;
+        call();
     }
 };
 
@@ -69,14 +65,9 @@ bool Juggler::containsTweens(const Disposable* target) const {
 }
 
 Juggler::Handle Juggler::delayCall(Tie tie, double seconds, std::function<void()> callback) {
-    return repeatCall(std::move(tie), seconds, 1, std::move(callback));
-}
-
-Juggler::Handle Juggler::repeatCall(Tie tie, double seconds, int count, std::function<void()> callback) {
     Entry& entry = addEntry(std::move(tie));
     entry.call = std::move(callback);
-    entry.period = seconds;
-    entry.callsLeft = count;
+    entry.delay = seconds;
     return Handle(entries_.back());
 }
 

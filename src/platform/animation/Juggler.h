@@ -61,8 +61,6 @@ public:
     bool containsTweens(const Disposable* target) const;
 
     Handle delayCall(Tie tie, double seconds, std::function<void()> callback);
-    /// Every `seconds`, `count` times, or without end for 0.
-    Handle repeatCall(Tie tie, double seconds, int count, std::function<void()> callback);
     void removeCalls(const Disposable* owner);
 
     /// Drops everything.

@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-/// A tween of no length still takes this long, so that one that repeats cannot hang a frame.
+/// A tween of no length still takes this long, so that its progress is never a division by zero.
 constexpr double SHORTEST_SECONDS = 1e-4;
 
 }  // namespace
@@ -67,12 +67,6 @@ Tween& Tween::value(std::function<double()> get, std::function<void(double)> set
     return *this;
 }
 
-Tween& Tween::repeat(int count, bool reverse) {
-    repeatCount_ = count;
-    reverses_ = reverse;
-    return *this;
-}
-
 Tween& Tween::onUpdate(Tie tie, std::function<void()> callback) {
     onUpdate_ = tie.guard(std::move(callback));
     return *this;
@@ -92,22 +86,13 @@ void Tween::advance(double seconds, bool& isOver) {
         for (auto& property : properties_) property.from = property.get();
     }
 
-    while (elapsed_ >= duration_ && round_ + 1 != repeatCount_) {
-        elapsed_ -= duration_;
-        ++round_;
-    }
-    show(std::min(elapsed_ / duration_, 1.0));
+    const double progress = ease(curve_, elapsed_ / duration_);
+    for (const auto& property : properties_) property.set(std::lerp(property.from, property.to, progress));
     if (onUpdate_ && !isCancelled()) onUpdate_();
     if (elapsed_ < duration_ || isCancelled()) return;
 
     isOver = true;
     if (onComplete_) onComplete_();
-}
-
-void Tween::show(double ratio) {
-    const bool isBackwards = reverses_ && round_ % 2 == 1;
-    const double progress = ease(curve_, isBackwards ? 1 - ratio : ratio);
-    for (const auto& property : properties_) property.set(std::lerp(property.from, property.to, progress));
 }
 
 }  // namespace platform

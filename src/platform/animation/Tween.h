@@ -39,9 +39,6 @@ public:
     Tween& value(double& field, double to);
     Tween& value(std::function<double()> get, std::function<void(double)> set, double to);
 
-    /// Plays `count` times in all, or without end for 0; with `reverse`, every second time backwards.
-    Tween& repeat(int count, bool reverse = false);
-
     Tween& onUpdate(Tie tie, std::function<void()> callback);
     Tween& onComplete(Tie tie, std::function<void()> callback);
 
@@ -58,16 +55,12 @@ private:
     Tween& displayValue(double (DisplayObject::*get)() const, void (DisplayObject::*set)(double), double to);
     /// `isOver` is the scheduler's mark: a callback may set it to cancel the rest, and the end sets it too.
     void advance(double seconds, bool& isOver);
-    void show(double ratio);
 
     Tie target_;
     DisplayObject* display_;
     double duration_;
     Ease curve_;
     double elapsed_ = 0;  ///< negative during the delay
-    int repeatCount_ = 1;
-    int round_ = 0;
-    bool reverses_ = false;
     bool hasStarted_ = false;
     std::vector<Property> properties_;
     std::function<void()> onUpdate_, onComplete_;

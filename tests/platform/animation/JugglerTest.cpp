@@ -63,16 +63,17 @@ TEST_F(Scheduling, TheLaterOfTwoTweensWinsAndRemovedOnesDoNotComplete) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST_F(Scheduling, RepeatsRunTheirCount) {
+TEST_F(Scheduling, APlainNumberIsTweenedAndADelayedCallComesOnce) {
     double pulse = 0;
-    juggler.tween(sprite, 1).value(pulse, 10).repeat(2, true);
-    juggler.repeatCall(sprite, 0.5, 3, count);
-    juggler.advanceTime(1.25);
+    juggler.tween(sprite, 2).value(pulse, 10);
+    juggler.delayCall(sprite, 2, count);
+    juggler.advanceTime(1.5);
     EXPECT_EQ(pulse, 7.5);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 0);
     juggler.advanceTime(5);
-    EXPECT_EQ(pulse, 0);
-    EXPECT_EQ(calls, 3);
+    juggler.advanceTime(5);
+    EXPECT_EQ(pulse, 10);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Scheduling, WhatIsAddedTwiceRunsOnceAndWhatIsAddedMeanwhileWaits) {
