@@ -149,7 +149,7 @@ TEST_F(LongProgramsTest, AMissionLeftAloneIsLostAndCanBeReplayed) {
         .write(Saver::RECORD_KEY, SaveData{.levelLastUnlocked = OBSTACLE_RUN, .showTutorial = false}.encode());
 
     std::vector<Landmark> wayIn;
-    const auto [pause, failed, replay] = [&] {
+    const auto [pause, failed, replay, declineUpgrade] = [&] {
         GameHarness game({.screen = SCREEN});
         Vars::player->showTutorial = false;
         Vars::player->unlockMission(OBSTACLE_RUN);
@@ -159,13 +159,19 @@ TEST_F(LongProgramsTest, AMissionLeftAloneIsLostAndCanBeReplayed) {
         }
         const auto inPlay = see(game, "ui_ingm_btn_options");
         Vars::game->levelTime = 0;
-        return std::array{inPlay, see(game, "ui_lc_title_failed"), see(game, "ui_lc_btn_replay")};
+        const auto title = see(game, "ui_lc_title_failed"), replayButton = see(game, "ui_lc_btn_replay");
+        UIController::offerUpgrade();
+        return std::array{inPlay, title, replayButton, see(game, "ui_alert_yes_no/ui_al_btn_cancel")};
     }();
 
     launch(installed / "korvath");
     for (const auto& button : wayIn) click(button);
-    await(
-        "the defeat", [&] { return sees(failed); }, 5 * PATIENCE);
+    // A star earned on the way may bring the offer to spend it, which a player declines.
+    const auto hasLost = [&] {
+        if (sees(declineUpgrade)) desktop.click(declineUpgrade.middle());
+        return sees(failed);
+    };
+    await("the defeat", hasLost, 5 * PATIENCE);
     EXPECT_FALSE(sees(pause));
     click(replay);
     await(pause);
