@@ -36,10 +36,13 @@ void applyKeys(pugi::xml_node entry, pugi::xml_node emitter) {
         if (!base) throw std::runtime_error(fmt::format("No particle effect or template is named \"{}\"", name));
         applyKeys(base, emitter);
     }
+    // An entry's keys replace every key of the same name from its bases, and a key that the entry gives twice (a
+    // background with two textures) stays twice.
     for (const auto key : entry) {
-        emitter.remove_child(key.name());
-        emitter.append_copy(key);
+        while (emitter.remove_child(key.name())) {
+        }
     }
+    for (const auto key : entry) emitter.append_copy(key);
 }
 
 std::string wholeDocument(pugi::xml_node effect) {

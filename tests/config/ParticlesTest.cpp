@@ -1,4 +1,6 @@
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -36,7 +38,10 @@ TEST_F(Particles, EveryEffectIsAWholeDocumentThatShowsSomething) {
         ASSERT_TRUE(document.load_string(xml.c_str()));
         // A misspelt key would stand beside the one it was meant to replace.
         const auto keys = document.child("particleEmitterConfig");
-        EXPECT_EQ(std::distance(keys.begin(), keys.end()), name == "par_ui_mission_button" ? 36 : 37);
+        const auto expectedKeys = name == "par_ui_mission_button"                 ? 36
+                                  : name == "chapter_3_level_2_back_particle_xml" ? 38
+                                                                                  : 37;
+        EXPECT_EQ(std::distance(keys.begin(), keys.end()), expectedKeys);
 
         const auto system = Config::getParticleSystem(name, "par_tex_round");
         EXPECT_FALSE(system->config().isRadial);
@@ -63,6 +68,15 @@ TEST_F(Particles, AnEffectsOwnKeysWinOverItsBasesAndLaterBasesOverEarlierOnes) {
     const auto rushing = EmitterConfig::fromXml(ConfigParticles::all().at("chapter_4_level_4_back_particle_xml"));
     EXPECT_EQ(rushing.speed.value, 200);
     EXPECT_EQ(rushing.gravity.y, -300);
+
+    // A key that an effect gives twice replaces its bases' and stays twice, in its order.
+    pugi::xml_document twoTextures;
+    twoTextures.load_string(ConfigParticles::all().at("chapter_3_level_2_back_particle_xml").c_str());
+    std::vector<std::string> textures;
+    for (const auto texture : twoTextures.document_element().children("texture")) {
+        textures.emplace_back(texture.attribute("name").value());
+    }
+    EXPECT_THAT(textures, testing::ElementsAre("par_tex_round", "chapter_3_level_2_particle_texture"));
 }
 
 TEST_F(Particles, EachRequestBuildsAnUnstartedSystemOfItsOwn) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 #include <set>
+#include <string>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -139,6 +140,27 @@ TEST(Tables, BossesCloseTheirChaptersAndNameRealGunsAndBroods) {
         for (const auto id : boss.birthQueue | std::views::join) {
             EXPECT_TRUE(resolves(id, Config::ENEMY_MONSTERS_PROPS));
         }
+    }
+}
+
+TEST(Tables, EveryPostIsOfAnAchievementACharacterOrAPlace) {
+    std::set<std::string> offers;
+    for (const auto& achievement : Config::ACHIEVEMENTS) offers.emplace(achievement.id);
+    for (const auto& character : Config::CHARACTER_PROPERTIES | std::views::drop(1)) {
+        // Posts, like achievements, shorten Gamma9's name.
+        const auto name = character.id == Config::COMPANION_NAME_GAMMA9 ? "gamma" : std::string(character.id);
+        EXPECT_TRUE(resolves("top_lvl_" + name, Config::FACEBOOK_POSTS));
+        offers.insert("top_lvl_" + name);
+    }
+    for (int place = 1; place <= 3; ++place) {
+        for (const auto* board : {"lvl", "global"}) {
+            const auto id = fmt::format("place_0{}_{}", place, board);
+            EXPECT_TRUE(resolves(id, Config::FACEBOOK_POSTS));
+            offers.insert(id);
+        }
+    }
+    for (const auto& post : Config::FACEBOOK_POSTS | std::views::drop(1)) {
+        EXPECT_TRUE(offers.contains(std::string(post.id))) << post.id << " is never offered";
     }
 }
 

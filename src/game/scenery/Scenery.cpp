@@ -23,7 +23,8 @@ std::shared_ptr<ParallaxPlane> createPlane(int levelNumber, std::string_view suf
 std::shared_ptr<platform::ParticleSystem> createBackParticles(int levelNumber) {
     const auto level = fmt::format("{}{}_level_{}", Config::LIB_LEV_CHAPTER_PREF, Config::chapterOf(levelNumber),
                                    Config::levelInChapter(levelNumber));
-    return Config::getParticleSystem(level + "_back_particle_xml", level + "_particle_texture");
+    // Every mission's texture lies in the main library, not in its chapter's.
+    return Config::getParticleSystem(level + "_back_particle_xml", level + "_particle_texture", Vars::library);
 }
 
 }  // namespace
