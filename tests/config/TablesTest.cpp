@@ -2,12 +2,14 @@
 #include <ranges>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "config/Config.h"
 #include "config/ConfigParticles.h"
+#include "vq/VQUtils.h"
 
 namespace korvath {
 namespace {
@@ -94,7 +96,9 @@ TEST(Tables, EveryCharacterHasAGunAnUpgradeAndASkillForEachLevel) {
             const auto upgrade = fmt::format("{}{}", character.id, level);
             EXPECT_TRUE(character.type == CharacterType::Hero ? resolves(upgrade, Config::HEROES_SPECIAL_CONFIG)
                                                               : resolves(upgrade, Config::COMPANIONS_SPECIAL_CONFIG));
-            EXPECT_TRUE(resolves(fmt::format("{}_{}", character.id, level % 10), Config::CHAR_SKILLS));
+            const auto skill = fmt::format("{}_{}", character.id, level % 10);
+            EXPECT_TRUE(resolves(skill, Config::CHAR_SKILLS));
+            EXPECT_EQ(Config::getCfg(skill, Config::CHAR_SKILLS).icon, level % 10) << skill;
             expectGun(character.weapons[level - 1], WeaponOwner::Hero);
         }
     }
@@ -103,6 +107,25 @@ TEST(Tables, EveryCharacterHasAGunAnUpgradeAndASkillForEachLevel) {
         expectGun(row.blastor.cloneWeapon, WeaponOwner::Hero);
     }
     for (const auto& tip : Config::TUTORIALS) EXPECT_TRUE(resolves(tip.charName, Config::CHARACTER_PROPERTIES));
+}
+
+TEST(Tables, EachCompanionRowFillsItsOwnCompanionsValuesAndNoOthers) {
+    // Values written into another companion's group would leave this one with the inert defaults of its own.
+    using Filled = bool (*)(const CompanionSpecialRow&);
+    const std::pair<std::string_view, Filled> groups[] = {
+        {Config::COMPANION_NAME_BLASTOR, [](const CompanionSpecialRow& row) { return row.blastor.clones > 0; }},
+        {Config::COMPANION_NAME_NERO, [](const CompanionSpecialRow& row) { return row.nero.chainMonsters > 0; }},
+        {Config::COMPANION_NAME_SENSURIAN,
+         [](const CompanionSpecialRow& row) { return row.sensurian.slowTimeMult < 1; }},
+        {Config::COMPANION_NAME_SUTURA, [](const CompanionSpecialRow& row) { return row.sutura.nets > 0; }},
+        {Config::COMPANION_NAME_GAMMA9, [](const CompanionSpecialRow& row) { return row.gamma9.maxTargets > 0; }},
+        {Config::COMPANION_NAME_CID, [](const CompanionSpecialRow& row) { return row.cid.maxBombs > 0; }},
+    };
+    for (const auto& row : Config::COMPANIONS_SPECIAL_CONFIG) {
+        for (const auto& [companion, filled] : groups) {
+            EXPECT_EQ(filled(row), row.id.starts_with(companion)) << row.id << " and the values of " << companion;
+        }
+    }
 }
 
 TEST(Tables, MonstersNameRealChainsGunsAbilitiesBroodsAndEffects) {
@@ -118,6 +141,26 @@ TEST(Tables, MonstersNameRealChainsGunsAbilitiesBroodsAndEffects) {
     }
     for (const auto& ability : Config::ENEMY_MONSTERS_PROPS_SPECIAL) {
         EXPECT_TRUE(ability.birthCount == 0 || resolves(ability.kidType, Config::ENEMY_MONSTERS_PROPS)) << ability.id;
+    }
+    // A Sayrix brings the monster that it carries from this row.
+    EXPECT_TRUE(resolves(Config::ENEMY_NAME_SAYRIXSLAVE, Config::ENEMY_MONSTERS_PROPS));
+}
+
+TEST(Tables, EachMonsterWithAnAbilityHasTheValuesOfItsOwnKind) {
+    using Filled = bool (*)(const MonsterSpecialRow&);
+    const std::pair<std::string_view, Filled> kinds[] = {
+        {Config::ENEMY_NAME_ZALL, [](const MonsterSpecialRow& row) { return row.birthCount > 0; }},
+        {Config::ENEMY_NAME_HYLOCUST, [](const MonsterSpecialRow& row) { return row.maxMonsters > 0; }},
+        {Config::ENEMY_NAME_SAYRIX, [](const MonsterSpecialRow& row) { return row.mucusLength > 0; }},
+    };
+    for (const auto& monster : Config::ENEMY_MONSTERS_PROPS) {
+        // The carried monster's kind name holds the carrier's, but it carries nothing.
+        const bool carried = vq::VQUtils::contains(monster.id, Config::ENEMY_NAME_SAYRIXSLAVE);
+        const auto& ability = Config::getCfg(monster.abilityCfg, Config::ENEMY_MONSTERS_PROPS_SPECIAL);
+        for (const auto& [kind, filled] : kinds) {
+            EXPECT_EQ(filled(ability), vq::VQUtils::contains(monster.id, kind) && !carried)
+                << monster.id << " as a " << kind;
+        }
     }
 }
 

@@ -57,6 +57,9 @@ TEST_F(Art, EveryBonusGadgetAndBulletHasItsPicture) {
     for (const auto& row : Config::BULLETS) {
         for (const auto id : {row.model, row.effects.tailTex, row.effects.hitPsTex}) expectAmong(images, id);
     }
+    for (const auto& row : Config::ENEMY_MONSTERS_PROPS) {
+        if (!row.deathParticleTex.empty()) expectAmong(images, row.deathParticleTex);
+    }
 }
 
 TEST_F(Art, EveryMissionHasItsPlanesAndEveryChapterItsBackground) {

@@ -43,7 +43,7 @@ struct SuturaAbility {
     double netDamagePercentPerSec = 20;  ///< of the caught monster's full hit points
 };
 
-/// Gamma-9's special marks targets; the bullet values go to the hero's gun.
+/// Gamma-9's special marks targets; the bullet values go to every gun that the hero gets.
 struct Gamma9Ability {
     int maxTargets = 0;
     double piercingBulletChance = 0;

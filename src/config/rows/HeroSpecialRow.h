@@ -14,7 +14,7 @@ struct HeroSpecialRow {
     double sp_timeBonusStart = 0;            ///< s added to the mission clock at the start
     double sp_weaponDamageMult = 1;          ///< on the damage of every bullet
     int sp_powerShotNumber = -1;             ///< above 0, every n-th shot is powered
-    double sp_powershotMult = 1;             ///< meant for the damage of those shots
+    double sp_powershotMult = 1;             ///< on the gun's powered-bullet factor
     double sp_bombExplosionRadiusMult = 1;   ///< on every bomb's splash radius
     double sp_bombExplosionBonusChance = 0;  ///< that a bomb's radius also gets the factor below
     double sp_bombExplosionRadiusBonusMult = 1;
