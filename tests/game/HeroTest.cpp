@@ -49,6 +49,23 @@ TEST_F(Heroes, KeepTheirThrustWhileTheOtherThumbTaps) {
     EXPECT_FALSE(Vars::controller->tapDown);
 }
 
+TEST_F(Heroes, AskForTheSuperPowerOnTheKeysReleaseAndOnlyOnceAFrame) {
+    startEmpty({.companionLevel = 3});
+    engine.key(KeyboardEvent::SPACE, true);
+    step();
+    EXPECT_EQ(player().superPowers(), 3) << "pressing is not enough";
+
+    for (int i = 0; i < 2; ++i) {
+        engine.key(KeyboardEvent::SPACE, true);
+        engine.key(KeyboardEvent::SPACE, false);
+    }
+    step();
+    EXPECT_EQ(player().superPowers(), 2);
+    EXPECT_TRUE(companion().isSpecialAbilityActivated());
+    step();
+    EXPECT_EQ(player().superPowers(), 2);
+}
+
 TEST_F(Heroes, WithALockButtonOnlyItGivesThrust) {
     Vars::controller->lockButton = engine.stage().emplaceChild<platform::Quad>(100, 100);
     engine.touch(0, TouchPhase::Began, {700, 300});

@@ -7,6 +7,7 @@
 #include "game/FactoryMonsters.h"
 #include "game/actors/Bonus.h"
 #include "game/actors/Obstacle.h"
+#include "game/scenery/ParallaxPlane.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/Weapon.h"
 #include "platform/display/Image.h"
@@ -90,6 +91,24 @@ TEST_F(Level, SceneryIsShownOnlyAroundTheStageEvenOnTheDoubledPlane) {
         }
         const auto back = level().scenery.bgPlaneBack->bounds();
         ASSERT_TRUE(back.left() <= 0 && back.right() >= Config::STAGE_WIDTH);
+    }
+}
+
+TEST_F(Level, AFrontPlaneEndsWhereItsLastPieceIsJustInOrTenStagesOnIfItIsShort) {
+    struct Case {
+        double length;
+        double finalX;
+    };
+    for (const auto& [length, finalX] : {Case{1000, -10 * 1366.0}, Case{1400, 16}, Case{2016, -600}}) {
+        art->define("strip", planeOf(length));
+        ParallaxPlane plane(*art->createDisplayObject("strip"));
+        plane.isStoppable = true;
+        plane.speed = 1000;
+        EXPECT_EQ(plane.isFinalReached(), finalX >= 0) << length;
+        while (!plane.isFinalReached()) plane.onUpdate(FRAME);
+        plane.onUpdate(1);
+        EXPECT_DOUBLE_EQ(plane.x(), finalX) << length;
+        EXPECT_DOUBLE_EQ(plane.getProgress(), 1) << length;
     }
 }
 
@@ -202,6 +221,27 @@ TEST_F(Level, BonusesGiveTheirKindOrExperienceAtTheMaximum) {
     for (int i = 0; i < 30; ++i) coins.insert(take(Config::BONUS_TYPE_COIN, hero()));
     EXPECT_THAT(coins, ElementsAre(15, 25));
     EXPECT_EQ(Bonus::formatValue(1000) + " " + Bonus::formatValue(1999), "1000 1K");
+}
+
+TEST_F(Level, BonusesComeInWithTheSceneryThenDriftAndAreMissedAtTheLeftEdge) {
+    startEmpty();
+    for (const std::string_view type : {Config::BONUS_TYPE_POWER, Config::BONUS_TYPE_SUPER, Config::BONUS_TYPE_COIN}) {
+        level().bonuses.spawn(type, {3000, 100});
+    }
+    const auto& power = *level().bonuses.list().front();
+    const double start = power.x();
+    step();
+    EXPECT_NEAR(start - power.x(), level().bgSpeedFront * FRAME, 1e-9) << "off screen it keeps up with the level";
+
+    ASSERT_TRUE(runUntil([&] { return power.isOnScreen(); }));
+    const double onStage = power.x();
+    run(1);
+    EXPECT_NEAR(onStage - power.x(), Config::BONUS_DEFAULT_SPEED, 0.01) << "on screen it lingers";
+
+    ASSERT_TRUE(runUntil([] { return level().bonuses.list().empty(); }, 20));
+    EXPECT_EQ(level().achBonusesOffScreenCount, 2);
+    EXPECT_EQ(level().achCoinsOffScreenCount, 1);
+    EXPECT_EQ(player().experiencePoints, 0);
 }
 
 TEST_F(Level, AnObstacleHurtsOnceAndOnlyABreakableOneStopsBullets) {
