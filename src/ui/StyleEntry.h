@@ -18,7 +18,7 @@ struct StyleEntry {
     };
 
     std::string_view id;
-    std::string_view text;           ///< a text id
+    std::string_view text;           ///< a text id; the art's stand-ins ("0", "00") name none and show nothing
     std::optional<Alignment> align;  ///< else left in a text field and centred on a button
     double size = 40;
     std::string_view font = "default";  ///< a family; the font made for `size` is used if there is one

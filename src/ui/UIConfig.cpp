@@ -36,11 +36,11 @@ Entries operator+(Entries first, const Entries& second) {
 }
 
 /// Yellow digits that shrink to fit.
-StyleEntry counter(std::string_view id, Alignment align, double size = 64) {
-    return {.id = id, .align = align, .size = size, .font = "digitsyellow", .autoScale = true};
+StyleEntry counter(std::string_view id, std::string_view text, Alignment align, double size = 64) {
+    return {.id = id, .text = text, .align = align, .size = size, .font = "digitsyellow", .autoScale = true};
 }
 
-StyleEntry banner(std::string_view id, std::string_view text = {}) {
+StyleEntry banner(std::string_view id, std::string_view text) {
     return {.id = id, .text = text, .align = CENTER, .size = 70, .autoScale = true, .glow = BLACK_GLOW_5};
 }
 
@@ -63,20 +63,20 @@ StyleEntry missionButton(std::string_view id, std::string_view text) {
 const Entries SELECTION_MENU{
     {.id = "ui_lb_bg_txt_player_place", .text = "UI_LB_YOUR_RANK", .align = BOTTOM, .size = 36, .autoScale = true},
     {.id = "ui_lb_txt_wait_please", .text = "UI_LB_WAITLOAD", .align = BOTTOM, .size = 36, .autoScale = true},
-    counter("ui_sm_top_txt_stars", BOTTOM_RIGHT),
-    {.id = "ui_sm_top_txt_score", .size = 20},
-    {.id = "ui_mp_txt_name", .align = CENTER, .size = 34, .autoScale = true},
-    {.id = "ui_mp_txt_advice", .size = 20},
-    {.id = "ui_mp_txt_acceleration", .size = 20},
-    {.id = "ui_mp_txt_speed", .align = CENTER, .size = 20},
-    {.id = "ui_mp_txt_damage", .align = CENTER, .size = 20},
-    {.id = "ui_mp_txt_vitality", .align = CENTER, .size = 20},
-    {.id = "ui_mp_txt_ability", .size = 20, .autoScale = true},
+    counter("ui_sm_top_txt_stars", "0", BOTTOM_RIGHT),
+    {.id = "ui_sm_top_txt_score", .text = "0", .size = 20},
+    {.id = "ui_mp_txt_name", .text = "0", .align = CENTER, .size = 34, .autoScale = true},
+    {.id = "ui_mp_txt_advice", .text = "0", .size = 20},
+    {.id = "ui_mp_txt_acceleration", .text = "0", .size = 20},
+    {.id = "ui_mp_txt_speed", .text = "0", .align = CENTER, .size = 20},
+    {.id = "ui_mp_txt_damage", .text = "0", .align = CENTER, .size = 20},
+    {.id = "ui_mp_txt_vitality", .text = "0", .align = CENTER, .size = 20},
+    {.id = "ui_mp_txt_ability", .text = "0", .size = 20, .autoScale = true},
 };
 
 const Entries LEADER{
-    {.id = "ui_lb_item_txt_name", .size = 28, .color = 0xFFFF99, .autoScale = true},
-    {.id = "ui_lb_item_txt_score", .size = 28, .autoScale = true},
+    {.id = "ui_lb_item_txt_name", .text = "0", .size = 28, .color = 0xFFFF99, .autoScale = true},
+    {.id = "ui_lb_item_txt_score", .text = "0", .size = 28, .autoScale = true},
 };
 
 const Entries INVITE{
@@ -85,29 +85,34 @@ const Entries INVITE{
 };
 
 const Entries CONTACT{
-    {.id = "ui_if_txt_friend_name", .size = 28, .autoScale = true},
+    {.id = "ui_if_txt_friend_name", .text = "0", .size = 28, .autoScale = true},
     {.id = "ui_if_btn_to_press", .scaleWhenDown = 0.992},
 };
 
 const Entries ALERT{
-    {.id = "ui_al_header_txt_", .align = CENTER, .color = 0xE6CB77, .autoScale = true, .glow = BLACK_GLOW_3},
-    {.id = "ui_al_message_txt_", .align = CENTER, .size = 36, .shadow = "2,0.86,0x000000,2,1,1"},
+    {.id = "ui_al_header_txt_",
+     .text = "0",
+     .align = CENTER,
+     .color = 0xE6CB77,
+     .autoScale = true,
+     .glow = BLACK_GLOW_3},
+    {.id = "ui_al_message_txt_", .text = "0", .align = CENTER, .size = 36, .shadow = "2,0.86,0x000000,2,1,1"},
 };
 
 const Entries ACHIEVEMENT_POP_UP{popUpLine("i_txt_ingm_achiev_name"), popUpLine("i_txt_ingm_achiev_unlock")};
 
 const Entries HUD{
-    {.id = "ui_ingm_txt_time_sec", .align = TOP_RIGHT, .size = 70, .font = "digits"},
-    {.id = "ui_ingm_txt_time_sec_parts", .align = TOP_LEFT, .size = 34, .font = "digits"},
+    {.id = "ui_ingm_txt_time_sec", .text = "00", .align = TOP_RIGHT, .size = 70, .font = "digits"},
+    {.id = "ui_ingm_txt_time_sec_parts", .text = "00", .align = TOP_LEFT, .size = 34, .font = "digits"},
     {.id = "ui_ingm_txt_superability", .text = "UI_IG_SUPERABILITY", .align = TOP_RIGHT, .size = 20, .autoScale = true},
     {.id = "ui_ingm_txt_firepower", .text = "UI_IG_FIREPOWER", .align = BOTTOM_RIGHT, .size = 20, .autoScale = true},
-    {.id = "ui_ingm_txt_score", .align = TOP_LEFT, .size = 20},
+    {.id = "ui_ingm_txt_score", .text = "00000000", .align = TOP_LEFT, .size = 20},
     {.id = "ui_ingm_txt_score_label", .text = "UI_IG_SCORE_LABEL", .align = BOTTOM_LEFT, .size = 20},
-    banner("i_txt_mstart_mission_num"),
-    banner("i_txt_mstart_mission_name"),
+    banner("i_txt_mstart_mission_num", "MISSION_NUM"),
+    banner("i_txt_mstart_mission_name", "MISSION_DESC"),
     banner("i_txt_mcomplete_complete", "MISSION_COMPLETE"),
-    {.id = "i_txt_ingm_tips_message", .align = CENTER, .size = 28},
-    {.id = "i_txt_ingm_tips_char_name", .align = CENTER, .size = 36, .autoScale = true},
+    {.id = "i_txt_ingm_tips_message", .text = "MSG", .align = CENTER, .size = 28},
+    {.id = "i_txt_ingm_tips_char_name", .text = "NAME", .align = CENTER, .size = 36, .autoScale = true},
     {.id = "ui_ingm_btn_superab", .scaleWhenDown = 0.96},
     {.id = "ui_ingm_btn_options", .scaleWhenDown = 0.96},
     {.id = "ui_ingm_btn_up", .scaleWhenDown = 0.96},
@@ -133,9 +138,14 @@ const Entries ACHIEVEMENT_SLOT{
 };
 
 const Entries BRIEFING{
-    {.id = "ui_sm_txt_heroname", .align = CENTER, .size = 36, .autoScale = true},
-    {.id = "ui_sm_txt_partnername", .align = CENTER, .size = 36, .autoScale = true},
-    {.id = "ui_sm_txt_missionnumber", .align = CENTER, .size = 36, .color = 0x02FFFF, .shadow = DARK_SHADOW},
+    {.id = "ui_sm_txt_heroname", .text = "PARTNER", .align = CENTER, .size = 36, .autoScale = true},
+    {.id = "ui_sm_txt_partnername", .text = "PARTNER", .align = CENTER, .size = 36, .autoScale = true},
+    {.id = "ui_sm_txt_missionnumber",
+     .text = "MISSION_1",
+     .align = CENTER,
+     .size = 36,
+     .color = 0x02FFFF,
+     .shadow = DARK_SHADOW},
     {.id = "ui_sm_txt_missionname",
      .text = "UI_MISSION",
      .align = CENTER,
@@ -148,20 +158,20 @@ const Entries BRIEFING{
      .size = 20,
      .autoSize = AutoSize::Vertical,
      .shadow = DARK_SHADOW},
-    {.id = "ui_sm_comp_txt_level", .align = CENTER, .size = 28, .autoScale = true},
-    {.id = "ui_sm_hero_txt_level", .align = CENTER, .size = 28, .autoScale = true},
+    {.id = "ui_sm_comp_txt_level", .text = "0", .align = CENTER, .size = 28, .autoScale = true},
+    {.id = "ui_sm_hero_txt_level", .text = "0", .align = CENTER, .size = 28, .autoScale = true},
 };
 
 const Entries GAME_MAP{
     {.id = "i_txt_missiondesc", .text = "UI_MISSION", .align = CENTER, .size = 28, .shadow = FAR_SHADOW},
-    {.id = "i_txt_chapter_selection", .align = CENTER, .size = 28, .color = 0x014E51},
+    {.id = "i_txt_chapter_selection", .text = "CHAPTER 1", .align = CENTER, .size = 28, .color = 0x014E51},
     {.id = "i_txt_score", .text = "UI_SCORE", .align = BOTTOM_LEFT, .size = 20, .glow = NAVY_GLOW_6},
-    {.id = "i_txt_starscount", .align = BOTTOM_LEFT, .size = 36, .glow = NAVY_GLOW_6},
+    {.id = "i_txt_starscount", .text = "x00", .align = BOTTOM_LEFT, .size = 36, .glow = NAVY_GLOW_6},
     {.id = "i_txt_bubble", .text = "UI_INVITEFRIENDS", .align = CENTER, .size = 28, .color = 0x000000},
     {.id = "i_txt_your_partner", .text = "UI_YOUR_PARTNER", .size = 20},
     {.id = "i_txt_your_hero", .text = "UI_YOUR_HERO", .align = RIGHT, .size = 20},
-    {.id = "i_txt_your_partner_name", .align = BOTTOM_LEFT, .size = 36, .glow = NAVY_GLOW_6},
-    {.id = "i_txt_your_hero_name", .align = BOTTOM_RIGHT, .size = 36, .glow = NAVY_GLOW_6},
+    {.id = "i_txt_your_partner_name", .text = "PARTNER", .align = BOTTOM_LEFT, .size = 36, .glow = NAVY_GLOW_6},
+    {.id = "i_txt_your_hero_name", .text = "HERO", .align = BOTTOM_RIGHT, .size = 36, .glow = NAVY_GLOW_6},
     {.id = "i_txt_change_hero", .text = "UI_CHANGECHARBTN", .align = CENTER, .size = 20, .color = 0x000040},
     {.id = "i_txt_change_partner", .text = "UI_CHANGECHARBTN", .align = CENTER, .size = 20, .color = 0x000040},
     {.id = "i_txt_mission1_selected", .text = "UI_BTN_MISSION_1", .align = CENTER, .size = 20, .color = 0x014E51},
@@ -188,23 +198,23 @@ const Entries GAME_MAP{
 };
 
 const Entries HERO_ROOM{
-    {.id = "i_txt_info", .align = CENTER, .size = 20},
-    counter("i_txt_star_count", TOP, 40),
-    counter("i_txt_levelup_price", RIGHT),
+    {.id = "i_txt_info", .text = "about hero here _", .align = CENTER, .size = 20},
+    counter("i_txt_star_count", "00", TOP, 40),
+    counter("i_txt_levelup_price", "1", RIGHT),
 };
 
 const Entries PORTRAIT{
-    {.id = "i_txt_name_hero", .align = TOP_LEFT, .size = 36, .autoScale = true, .glow = NAVY_GLOW_4},
-    {.id = "i_txt_level_hero", .align = BOTTOM_LEFT, .size = 28, .glow = NAVY_GLOW_4},
+    {.id = "i_txt_name_hero", .text = "HERO", .align = TOP_LEFT, .size = 36, .autoScale = true, .glow = NAVY_GLOW_4},
+    {.id = "i_txt_level_hero", .text = "Level -1", .align = BOTTOM_LEFT, .size = 28, .glow = NAVY_GLOW_4},
 };
 
 const Entries RESULTS{
-    counter("ui_lc_txt_time_bonus", RIGHT),
-    counter("ui_lc_txt_level_score", RIGHT),
-    counter("ui_lc_txt_achievements", RIGHT),
-    counter("ui_lc_txt_achievements_bonus", RIGHT),
-    {.id = "ui_lc_txt_total_score", .size = 20, .autoScale = true},
-    {.id = "ui_lc_txt_tip", .align = CENTER, .size = 20, .autoScale = true},
+    counter("ui_lc_txt_time_bonus", "...", RIGHT),
+    counter("ui_lc_txt_level_score", "...", RIGHT),
+    counter("ui_lc_txt_achievements", "...", RIGHT),
+    counter("ui_lc_txt_achievements_bonus", "...", RIGHT),
+    {.id = "ui_lc_txt_total_score", .text = "...", .size = 20, .autoScale = true},
+    {.id = "ui_lc_txt_tip", .text = "...", .align = CENTER, .size = 20, .autoScale = true},
 };
 
 }  // namespace
@@ -212,7 +222,7 @@ const Entries RESULTS{
 const StyleTable UIConfig::UIXML{
     {"mc_selection_menu", SELECTION_MENU},
     {"ui_lb_item", LEADER},
-    {"ui_post", {{.id = "ui_post_txt_", .size = 28, .glow = BLACK_GLOW_3}}},
+    {"ui_post", {{.id = "ui_post_txt_", .text = "0", .size = 28, .glow = BLACK_GLOW_3}}},
     {"ui_invite", INVITE},
     {"ui_send_contact_item", CONTACT},
     {"ui_alert_yes_no", ALERT},
@@ -230,7 +240,7 @@ const StyleTable UIConfig::UIXML{
     {"mc_gui_char_portrait_item", PORTRAIT},
     {"mc_ui_options", {}},
     {"mc_ui_level_complete", RESULTS},
-    {"ui_lc_leader_slot", LEADER + Entries{counter("ui_lb_item_txt_rank", LEFT)}},
+    {"ui_lc_leader_slot", LEADER + Entries{counter("ui_lb_item_txt_rank", "0", LEFT)}},
 };
 
 }  // namespace korvath
