@@ -1,5 +1,6 @@
 #include <fstream>
 #include <random>
+#include <regex>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -120,6 +121,8 @@ TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
         library.textureGroups[0].patchworks = {{.image = {"rag", {0, 0, 9, 9}}, .patches = {patch}}};
         return library;
     };
+    auto unscaled = patched({0, {0, 0, 5, 5}});
+    unscaled.textureGroups[0].patchworks[0].scaleFactor = 0;
     std::vector<MovieMold> doubling, chain;
     for (int level = 0; level < 100; ++level) {
         const auto inner = still("a", std::to_string(level + 1));
@@ -142,6 +145,7 @@ TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
         {writeZip({VERSION, described(patched({0, {0, 0, 5, 5}, {5, 0}})), smallAtlas()}), "'rag' lies outside it"},
         {writeZip({VERSION, described(patched({1, {0, 0, 1, 1}})), smallAtlas()}), "'rag' lies in no atlas"},
         {writeZip({VERSION, described(overhanging), smallAtlas()}), "Image 'dot' lies outside atlas 'atlas.png'"},
+        {writeZip({VERSION, described(unscaled), smallAtlas()}), "Image 'rag' has a scale below 1"},
         {archiveOf({{.layers = {{.keyframes = {{0, 2'000'000'000}}}}}}), "has a keyframe outside frames"},
         {archiveOf({{.id = "a", .layers = {{.keyframes = {{5, 1, {}, "late"}, {0, 1}}}}}}),
          "Label 'late' lies outside"},
@@ -207,22 +211,43 @@ private:
     nlohmann::json original_ = soundDescription();
 };
 
+/// How every refusal of a damaged archive begins: each names what is wrong, never a bare fault of the code.
+const std::regex CLEAR_LOAD_FAILURE(
+    "(Bad ZIP archive: |Zip is version |library.json missing|version missing|Required field '|Field '|"
+    "\\[json.exception.parse_error|The library |Invalid frame rate |Movie '|Layer '|Label '|Expected an atlas '|"
+    "Cannot decode atlas '|Image '|A patch ).*");
+/// And how the making of a movie of a library that loaded may fail.
+const std::regex CLEAR_CREATION_FAILURE("(No such id '|Invalid frame \\[frame=0 validRange=0--1\\]).*");
+
 TEST_F(LibraryLoaderTest, DamagedArchivesFailOrYieldMoviesThatPlay) {
     Mutator mutator;
     int played = 0, refused = 0;
     for (int round = 0; round < 3000; ++round) {
         const auto future = loader->loadBytes(mutator.next());
+        int outcomes = 0;
+        std::string failure;
+        future->succeeded.connect(Tie::none(), [&outcomes](const std::any&) { ++outcomes; });
+        future->failed.connect(Tie::none(), [&](const Future::Failure& error) {
+            ++outcomes;
+            failure = error.what();
+        });
         ASSERT_TRUE(test::await(*future)) << "round " << round;
+        ASSERT_EQ(outcomes, 1) << "round " << round;
         refused += future->isFailure();
-        if (future->isFailure()) continue;
+        if (future->isFailure()) {
+            EXPECT_TRUE(std::regex_match(failure, CLEAR_LOAD_FAILURE)) << "round " << round << ": " << failure;
+            continue;
+        }
 
         const auto library = LibraryLoader::libraryOf(future->result());
         for (const auto& id : library->movieSymbols()) {
             std::shared_ptr<Movie> movie;
             try {
                 movie = library->createMovie(id);
-            } catch (const std::exception&) {
-                continue;  // It names a symbol that is gone, or has no frames.
+            } catch (const std::exception& error) {
+                // It names a symbol that is gone, or has no frames.
+                EXPECT_TRUE(std::regex_match(error.what(), CLEAR_CREATION_FAILURE)) << "round " << round;
+                continue;
             }
             for (int step = 0; step < 10; ++step) movie->advanceTime(0.03);
             movie->bounds();

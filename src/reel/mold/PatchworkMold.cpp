@@ -36,6 +36,9 @@ nlohmann::json patchToJSON(const PatchworkMold::Patch& patch) {
 
 PatchworkMold PatchworkMold::fromJSON(const nlohmann::json& object) {
     PatchworkMold mold{AtlasTextureMold::fromJSON(object), requireWhole(object, "scaleFactor")};
+    if (mold.scaleFactor < 1) {
+        throw std::runtime_error(fmt::format("Image '{}' has a scale below 1", mold.image.symbol));
+    }
     for (const auto* patch : requireList(object, "patches")) mold.patches.push_back(patchFromJSON(*patch));
 
     const auto liesInside = [&size = mold.image.bounds](const Patch& patch) {
