@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "platform/animation/Juggler.h"
@@ -62,6 +65,92 @@ TEST_F(MovieTest, LoopsAndEmitsTheLabelsOfEveryFramePassed) {
     EXPECT_EQ(movie->frame(), 2);
     EXPECT_THAT(advance(0.5), ElementsAre("3a", "3b", "5", "7", LAST, FIRST, "3a", "3b", "5", "7"));
     EXPECT_THAT(advance(0), ElementsAre("7"));
+}
+
+/// One advance of a worked example, and what it gives.
+struct Step {
+    double dt;  ///< seconds
+    int frame;
+    std::vector<std::string_view> labels;
+    std::function<void(Movie&)> before = {};
+};
+
+/// A worked example of playback: a fresh movie of ten frames at 30 a second with a label on frame 5, set up, then
+/// advanced step by step.
+struct Playback {
+    const char* what;
+    std::function<void(Movie&)> setUp;
+    std::vector<Step> steps;
+    bool isPlayingAfter = true;
+    int lastFramesReached = 0;
+    double xAfter = 0;  ///< of the display of layer "a"
+};
+
+TEST(MoviePlayback, FollowsTheWorkedExamples) {
+    // Layer "a" shows the 10-pixel dot on frames 0 to 4 and the 40-pixel bar from frame 5.
+    const LayerMold twoLooks{.name = "a", .keyframes = {{0, 5, "dot"}, {5, 5, "bar", "5"}}};
+    const auto goTo = [](int frame) { return [frame](Movie& movie) { movie.goTo(frame); }; };
+    const Playback examples[]{
+        {"loops by itself",
+         {},
+         {{0.05, 1, {}}, {0.05, 3, {}}, {0.1, 6, {"5"}}, {0.1, 9, {LAST}}, {0.05, 0, {FIRST}}},
+         true,
+         1},
+        {"passes each loop label once", goTo(2), {{0.5, 7, {"5", LAST, FIRST, "5"}}}, true, 1},
+        {"comes round to its frame without drawing",
+         [](Movie& movie) { movie.goTo(2).getChildByName("a")->setX(123); },
+         {{1.0 / 3 + 1e-6, 2, {"5", LAST, FIRST}}},
+         true,
+         1,
+         123},
+        {"stops behind itself through the loop's end",
+         [](Movie& movie) { movie.goTo(8).playTo(2); },
+         {{0.05, 9, {LAST}}, {0.05, 0, {FIRST}}, {0.05, 2, {}}, {0.05, 2, {}}},
+         false,
+         1},
+        {"stops at once on overshooting, and loops on from the advanced time",
+         [](Movie& movie) { movie.goTo(1).playTo(3); },
+         {{0.2, 3, {}}, {0.01, 7, {"5"}, [](Movie& movie) { movie.loop(); }}}},
+        {"plays once from the last frame by not playing",
+         [](Movie& movie) { movie.goTo(9).playOnce(); },
+         {{0.05, 9, {}}},
+         false},
+        {"stops where it stands", [](Movie& movie) { movie.goTo(4).stopAt(4); }, {{0.05, 4, {}}}, false},
+        {"counts an advance of 0 as a jump to the start of its frame",
+         {},
+         {{0.18, 5, {"5"}}, {0, 5, {"5"}}, {0.03, 5, {}}}},
+    };
+    for (const auto& [what, setUp, steps, isPlayingAfter, lastFramesReached, xAfter] : examples) {
+        SCOPED_TRACE(what);
+        const auto movie = movieOf({twoLooks});
+        if (setUp) setUp(*movie);
+        std::vector<std::string> emitted;
+        int reached = 0;
+        movie->labelPassed.connect(Tie::none(), [&emitted](std::string_view label) { emitted.emplace_back(label); });
+        movie->lastFrameReached.connect(Tie::none(), [&reached](Movie&) { ++reached; });
+        for (const auto& [dt, frame, labels, before] : steps) {
+            if (before) before(*movie);
+            emitted.clear();
+            movie->advanceTime(dt);
+            EXPECT_EQ(movie->frame(), frame) << "after " << dt << " s";
+            EXPECT_THAT(emitted, testing::ElementsAreArray(labels)) << "after " << dt << " s";
+        }
+        EXPECT_EQ(movie->isPlaying(), isPlayingAfter);
+        EXPECT_EQ(reached, lastFramesReached);
+        EXPECT_EQ(movie->getChildByName("a")->x(), xAfter);
+        // The keyframe cursor starts afresh with each loop, so frames 0 to 4 show the dot again.
+        EXPECT_EQ(movie->bounds().width, movie->frame() < 5 ? 10 : 40);
+    }
+}
+
+TEST(MoviePlayback, AStillMovieAdvancesOnlyWhatItHolds) {
+    const auto movie = movieOf({test::still("a", "ten")});
+    const auto nested = movie->getChildByName<Movie>("a");
+    int labels = 0;
+    movie->labelPassed.connect(Tie::none(), [&labels](std::string_view) { ++labels; });
+    for (int step = 0; step < 4; ++step) movie->advanceTime(0.05);
+    EXPECT_TRUE(movie->isPlaying());
+    EXPECT_EQ(std::tuple(movie->frame(), labels, nested->frame()), std::tuple(0, 0, 6));
 }
 
 TEST_F(MovieTest, StopsAtAFrameBehindItThroughTheLoopsEnd) {

@@ -6,6 +6,7 @@
 #include "platform/display/PixelMaskSprite.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Engine.h"
+#include "platform/system/Window.h"
 #include "reel/display/Movie.h"
 #include "support/SmallLibrary.h"
 #include "ui/ButtonQZ.h"
@@ -124,6 +125,49 @@ TEST_F(ReelParserTest, APixelMaskWinsAndItsMovieKeepsPlaying) {
     EXPECT_THAT(childNames(*masked), ElementsAre("b", "a"));
     engine->juggler().advanceTime(0.17);
     EXPECT_EQ(masked->getChildByName("a")->x(), 50);
+}
+
+TEST(SceneFromArchive, ASmallArchiveBecomesAWindowOnScreenWhoseButtonAnswersATouch) {
+    constexpr std::uint32_t OPAQUE = 0xFF000000, RED = 0xFF0000, BLUE = 0x0000FF, GREY = 0x808080;
+    // An atlas of a red and a blue button face and a grey backdrop, and a window that shows them.
+    Bitmap sheet(80, 40, OPAQUE | GREY);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) sheet.setPixel(x, y, OPAQUE | (y < 20 ? RED : BLUE));
+    }
+    const reel::AtlasMold atlas{"sheet.png",
+                                {{"red", {0, 0, 40, 20}}, {"blue", {0, 20, 40, 20}}, {"grey", {40, 0, 40, 40}}}};
+    const reel::LibraryMold description{
+        .frameRate = 30,
+        .movies = {{.id = "ok_button", .layers = {still("ok_upstate", "red"), still("ok_down", "blue")}},
+                   {.id = "ui_alert_wait",
+                    .layers = {still("back", "grey"), still("ui_al_message_txt_", "grey", 40, 100),
+                               still("ui_al_btn_ok", "ok_button", 100, 50)}}},
+        .textureGroups = {{.atlases = {atlas}}}};
+    const auto bytes = reel::LibraryArchive::write(description, {{"sheet.png", sheet.toPng()}});
+
+    Window screen({.width = 200, .height = 150, .offscreen = true});
+    Engine engine(200, 150);
+    BitmapFont::registerFont(BitmapFont::builtIn(), "default");
+    Console::redirect([](std::string_view) {});
+    const auto library = reel::test::loadLibrary(bytes);
+    const auto window = engine.stage().emplaceChild<Sprite>();
+    ReelParser::parseGraphicsMovie(*library, *window, engine.juggler(), "ui_alert_wait");
+    int presses = 0;
+    window->addEventListener(Tie::none(), Event::TRIGGERED, [&presses] { ++presses; });
+
+    const Point onButton{120, 60};
+    const auto colourAt = [&engine](Point point) {
+        return engine.screenshot().pixel(static_cast<int>(point.x), static_cast<int>(point.y)) & 0xFFFFFF;
+    };
+    EXPECT_EQ(colourAt({20, 20}), GREY);
+    EXPECT_EQ(colourAt(onButton), RED);
+    EXPECT_NE(ReelParser::getTextField(*window, "ui_al_message_txt_"), nullptr);
+    engine.touch(0, TouchPhase::Began, onButton);
+    EXPECT_EQ(colourAt(onButton), BLUE);
+    EXPECT_EQ(presses, 0);
+    engine.touch(0, TouchPhase::Ended, onButton);
+    EXPECT_EQ(colourAt(onButton), RED);
+    EXPECT_EQ(presses, 1);
 }
 
 }  // namespace
