@@ -87,10 +87,25 @@ void Juggler::advanceTime(double seconds) {
     ++advanceDepth_;
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
         Entry& entry = *entries_[i];
+        const bool wasWaiting = entry.tween && !entry.tween->hasStarted();
         if (entry.isLive()) entry.tie.call([&] { entry.advance(seconds); });
+        if (wasWaiting && entry.tween->hasStarted()) settleRivals(i);
     }
     --advanceDepth_;
     sweep();
+}
+
+void Juggler::settleRivals(std::size_t started) {
+    const Tween& tween = *entries_[started]->tween;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Tween* other = entries_[i]->tween.get();
+        if (!other || i == started || entries_[i]->isOver) continue;
+        if (i < started) {
+            other->yieldTo(tween);
+        } else if (other->hasStarted()) {
+            entries_[started]->tween->yieldTo(*other);
+        }
+    }
 }
 
 void Juggler::sweep() {

@@ -14,7 +14,8 @@ namespace platform {
 /// The scheduler: it advances tweens, delayed calls and animatables in the order in which they came.
 ///
 /// It owns its tweens and calls but not its animatables, which leave when they are disposed or destroyed.
-/// What is added during an advance starts with the next one. Jugglers nest.
+/// What is added during an advance starts with the next one. Jugglers nest. Of two tweens of one property,
+/// the one made later drives it.
 class Juggler final : public Disposable, public Animatable {
     struct Entry;
 
@@ -74,6 +75,8 @@ private:
     void addAnimatable(const Disposable* owner, Animatable* object);
     Tween& addTween(const Disposable* target, DisplayObject* display, double seconds, Ease curve);
     Entry& addEntry(Tie tie);
+    /// The tween at `started` has just begun: of two tweens of one property, the one made later keeps it.
+    void settleRivals(std::size_t started);
     void sweep();
 
     std::vector<std::shared_ptr<Entry>> entries_;

@@ -55,16 +55,27 @@ Tween& Tween::height(double to) {
 Tween& Tween::displayValue(double (DisplayObject::*get)() const, void (DisplayObject::*set)(double), double to) {
     if (!target_.holds()) return *this;
     if (!display_) throw std::logic_error("The tween's target is no display object");
-    return value(std::bind_front(get, display_), std::bind_front(set, display_), to);
+    return addProperty({std::bind_front(get, display_), std::bind_front(set, display_), to, 0, {display_, set}});
 }
 
 Tween& Tween::value(double& field, double to) {
-    return value([&field] { return field; }, [&field](double value) { field = value; }, to);
+    return addProperty({[&field] { return field; }, [&field](double value) { field = value; }, to, 0, {&field}});
 }
 
 Tween& Tween::value(std::function<double()> get, std::function<void(double)> set, double to) {
-    properties_.push_back({std::move(get), std::move(set), to});
+    return addProperty({std::move(get), std::move(set), to});
+}
+
+Tween& Tween::addProperty(Property property) {
+    properties_.push_back(std::move(property));
     return *this;
+}
+
+void Tween::yieldTo(const Tween& later) {
+    std::erase_if(properties_, [&](const Property& property) {
+        const auto& taken = later.properties_;
+        return property.key.owner && std::ranges::find(taken, property.key, &Property::key) != taken.end();
+    });
 }
 
 Tween& Tween::onUpdate(Tie tie, std::function<void()> callback) {

@@ -15,7 +15,8 @@ class DisplayObject;
 ///
 ///     juggler.tween(star, 0.25, Ease::OutBack).delay(0.1).scale(1).alpha(1).onComplete(this, [this] { shine(); });
 ///
-/// It reads its start values when its delay ends, and dies with its target.
+/// It reads its start values when its delay ends, and dies with its target. Of two tweens of one property
+/// in one juggler the later made wins: once both have started, the earlier lets go of that property for good.
 class Tween {
 public:
     Tween(Tie target, DisplayObject* display, double seconds, Ease curve);
@@ -45,14 +46,26 @@ public:
 private:
     friend class Juggler;
 
+    /// What a property is, so that two tweens of it can be told apart from two of different ones.
+    struct Key {
+        const void* owner = nullptr;  ///< null: a pair of functions, which no other tween is known to share
+        void (DisplayObject::*setter)(double) = nullptr;
+        bool operator==(const Key&) const = default;
+    };
+
     struct Property {
         std::function<double()> get;
         std::function<void(double)> set;
         double to;
         double from = 0;
+        Key key;
     };
 
     Tween& displayValue(double (DisplayObject::*get)() const, void (DisplayObject::*set)(double), double to);
+    Tween& addProperty(Property property);
+    bool hasStarted() const { return hasStarted_; }
+    /// Leaves to `later` what both of them change.
+    void yieldTo(const Tween& later);
     /// `isOver` is the scheduler's mark: a callback may set it to cancel the rest, and the end sets it too.
     void advance(double seconds, bool& isOver);
 

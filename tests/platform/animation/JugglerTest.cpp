@@ -63,6 +63,17 @@ TEST_F(Scheduling, TheLaterOfTwoTweensWinsAndRemovedOnesDoNotComplete) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(Scheduling, TheLaterMadeOfTwoTweensKeepsTheirPropertyAfterItEnds) {
+    juggler.tween(sprite, 2).x(100).alpha(0);
+    juggler.tween(sprite, 0.5).delay(0.2).x(-100);
+    juggler.tween(sprite, 2).delay(0.5).y(50);  // starts after the later one, and still gives way to it
+    juggler.tween(sprite, 1).y(-50);
+    for (const double seconds : {0.1, 0.5, 1.0, 0.1}) juggler.advanceTime(seconds);
+    EXPECT_EQ(sprite->x(), -100);
+    EXPECT_EQ(sprite->y(), -50);
+    EXPECT_NEAR(sprite->alpha(), 0.15, 1e-9);
+}
+
 TEST_F(Scheduling, APlainNumberIsTweenedAndADelayedCallComesOnce) {
     double pulse = 0;
     juggler.tween(sprite, 2).value(pulse, 10);
