@@ -1,5 +1,7 @@
 #include "utils/Utils.h"
 
+#include <cmath>
+
 #include "app/Vars.h"
 #include "platform/system/Console.h"
 #include "platform/system/Random.h"
@@ -13,7 +15,7 @@ void Utils::log(const std::string& text) {
 }
 
 int Utils::randRange(int min, int max) {
-    return min + static_cast<int>(platform::Random::next() * (max - min + 1));
+    return min + static_cast<int>(std::floor(platform::Random::next() * (max - min + 1)));
 }
 
 std::string Utils::generateRandomString(int length, std::string_view alphabet) {

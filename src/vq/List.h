@@ -40,10 +40,11 @@ public:
         return *this;
     }
 
-    /// Inserts `elements` in their order from `startIndex` on; -1 appends them.
+    /// Inserts element i of `elements` at `startIndex` + i, one after the other, so that from a position of 0 or more
+    /// they stand in their order; -1 appends them. A position below -1 counts from the end at each insertion.
     List& merge(Base elements, int startIndex = -1) {
-        const auto position = startIndex == -1 ? Base::end() : positionOf(startIndex);
-        Base::insert(position, elements.begin(), elements.end());
+        const int start = startIndex == -1 ? length() : startIndex;
+        for (int i = 0; i < std::ssize(elements); ++i) insert(std::move(elements[i]), start + i);
         return *this;
     }
 

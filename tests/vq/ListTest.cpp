@@ -36,6 +36,7 @@ TEST(List, PositionsCountFromEitherEndAndAreHeldInRange) {
     EXPECT_THAT(list.insert(0).insert(9, 100).insert(8, -1), ElementsAre(0, 1, 2, 3, 8, 9));
     EXPECT_THAT(list.remove(-2).remove(5).remove(-100), ElementsAre(1, 2, 3, 9));
     EXPECT_THAT(list.merge({4, 5}).merge({6, 7}, 1), ElementsAre(1, 6, 7, 2, 3, 9, 4, 5));
+    EXPECT_THAT(list.merge({8, 0}, -2), ElementsAre(1, 6, 7, 2, 3, 9, 8, 4, 0, 5));
 }
 
 TEST(List, RemovesOneOrAllInstancesEvenWhenGivenItsOwnElement) {
