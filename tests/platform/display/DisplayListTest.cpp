@@ -132,5 +132,20 @@ TEST_F(DisplayList, OnlyObjectsOnTheStageEnterFrames) {
     EXPECT_THAT(heard, ElementsAre("shown"));
 }
 
+TEST_F(DisplayList, AFrameListenerMayDestroyItselfAndTheOthersWaitingForTheFrame) {
+    auto first = stage->emplaceChild<Sprite>();
+    first->addEventListener(first, Event::ENTER_FRAME, [&] {
+        stage->removeChildren();
+        first.reset();
+        heard.push_back("first");
+    });
+    const std::weak_ptr<Sprite> second = stage->emplaceChild<Sprite>();
+    note(*second.lock(), Event::ENTER_FRAME, "second");
+
+    stage->enterFrame(0.1);
+    EXPECT_THAT(heard, ElementsAre("first"));
+    EXPECT_TRUE(second.expired());
+}
+
 }  // namespace
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/display/BitmapFont.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/PixelMaskSprite.h"
@@ -169,6 +170,30 @@ TEST_F(Pixels, TextInAnUnknownFontIsInkedInItsColourWithinItsBounds) {
         }
     }
     EXPECT_GT(inked, 600);
+}
+
+TEST_F(Pixels, BitmapTextIsCutFromItsSheetTintedAndSetLineByLine) {
+    // "a" is the white half of the sheet, "b" the orange one; "a" advances two pixels past its glyph.
+    Bitmap sheet(20, 10, OPAQUE | WHITE);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 10; x < 20; ++x) sheet.setPixel(x, y, OPAQUE | 0xFF8000);
+    }
+    BitmapFont::registerFont(std::make_shared<BitmapFont>(Texture::fromBitmap(sheet), R"(<font>
+        <info face="halves" size="10"/><common lineHeight="10"/><chars>
+        <char id="97" x="0" y="0" width="10" height="10" xadvance="12"/>
+        <char id="98" x="10" y="0" width="10" height="10" xadvance="10"/></chars></font>)"));
+    const auto field = stage.emplaceChild<TextField>(50, 20, "ab\nb", "halves", TextField::NATIVE_SIZE, 0x00FFFF);
+    field->setHAlign(HAlign::Left);
+    field->setVAlign(VAlign::Top);
+    field->setPosition(20, 30);
+    field->setScale(2);
+
+    EXPECT_THAT(at(30, 40), IsColor(0x00FFFF));
+    EXPECT_THAT(at(42, 40), IsColor(BLACK));
+    EXPECT_THAT(at(54, 40), IsColor(0x008000));
+    EXPECT_THAT(at(30, 60), IsColor(0x008000));
+    EXPECT_THAT(at(54, 60), IsColor(BLACK));
+    BitmapFont::unregisterAll();
 }
 
 TEST_F(Pixels, ParticlesAddTheirColourAtTheEmitter) {
