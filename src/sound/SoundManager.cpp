@@ -17,7 +17,9 @@ namespace {
 constexpr double SAME_EFFECT_GAP_SECONDS = 0.05;
 constexpr double VOLUME_CHANGE_SECONDS = 0.2;
 constexpr int GAME_LOOP_COUNT = 4;
-constexpr int ENDLESS_REPETITIONS = 999999;
+// Both only need to outlast any session.
+constexpr int LOOP_REPETITIONS = 999999;
+constexpr int CROSS_FADED_LOOP_REPETITIONS = 99999;
 
 platform::Juggler& scheduler() {
     return platform::Engine::current().juggler();
@@ -82,9 +84,9 @@ void SoundManager::playMusicLoop(std::string_view id) {
     if (next == currentMusicLoopId_ && soundIsPlaying(next)) return;
 
     if (soundIsPlaying(currentMusicLoopId_)) {
-        crossFade(currentMusicLoopId_, next, FADE_SECONDS, volumeMusic_, ENDLESS_REPETITIONS);
+        crossFade(currentMusicLoopId_, next, FADE_SECONDS, volumeMusic_, CROSS_FADED_LOOP_REPETITIONS);
     } else {
-        fadeIn(next, volumeMusic_, FADE_SECONDS, ENDLESS_REPETITIONS);
+        fadeIn(next, volumeMusic_, FADE_SECONDS, LOOP_REPETITIONS);
     }
     currentMusicLoopId_ = next;
 }

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "Listening.h"
 #include "platform/audio/SoundChannel.h"
+#include "platform/system/FileQueue.h"
 
 namespace korvath {
 namespace {
@@ -65,6 +67,27 @@ TEST_F(SoundContentTest, ThePiecesAreEquallyLoudAndLoopWithoutASeam) {
         EXPECT_NEAR(heard.back().left, heard.front().left, 0.05);
         EXPECT_GT(decibelsOf(std::span(heard).last(2000)), -40) << "a gap before the seam";
     }
+}
+
+// Decoding a piece takes about 120 ms. That has to happen bit by bit on the audio thread, never at start-up or in
+// the frame that asks for the music.
+TEST(SoundStartTest, RegisteringEverythingAndStartingEveryPieceTakeLessThanAFrame) {
+    using Watch = std::chrono::steady_clock;
+    constexpr auto FRAME = std::chrono::microseconds(16'667);
+    platform::Mixer::main().clear();
+    const auto engine = std::make_shared<platform::Engine>(1366, 768);
+    const auto sounds = std::make_shared<SoundManager>();
+
+    auto started = Watch::now();
+    sounds->addAllSounds(platform::FileQueue("."));
+    EXPECT_LT(Watch::now() - started, FRAME / 4);
+
+    started = Watch::now();
+    for (const auto id : {"music_main", "music_boss", "music_game_0", "music_game_1", "music_game_2", "music_game_3"}) {
+        sounds->playMusicLoop(id);
+    }
+    EXPECT_LT(Watch::now() - started, FRAME);
+    EXPECT_TRUE(sounds->soundIsPlaying("music_game_3"));
 }
 
 TEST_F(SoundContentTest, EveryBossAtOnceDoesNotClip) {

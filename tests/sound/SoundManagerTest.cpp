@@ -1,8 +1,9 @@
 #include <filesystem>
-#include <fstream>
+#include <numbers>
 #include <set>
 
 #include <gmock/gmock.h>
+#include <sndfile.hh>
 
 #include "Listening.h"
 #include "platform/audio/SoundChannel.h"
@@ -178,10 +179,30 @@ TEST_F(SoundManagerTest, MisuseNamesTheSound) {
     EXPECT_NO_THROW(sounds->tweenVolume("x"));
 }
 
-TEST_F(SoundManagerTest, ExternalFilesReplaceEffectsAndMissingOnesDoNotHoldUpLoading) {
+/// An MP3 file of a tone in the left ear, whose loudness is `level` (RMS).
+void writeMp3Tone(const std::filesystem::path& path, double seconds, double level) {
+    constexpr int RATE = platform::Mixer::FRAMES_PER_SECOND;
+    constexpr double PITCH_HZ = 440;
+    std::vector<float> frames;
+    for (int i = 0; i < seconds * RATE; ++i) {
+        frames.push_back(
+            static_cast<float>(level * std::numbers::sqrt2 * std::sin(2 * std::numbers::pi * PITCH_HZ * i / RATE)));
+        frames.push_back(0);
+    }
+    SndfileHandle file(path.string(), SFM_WRITE, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2, RATE);
+    ASSERT_EQ(file.writef(frames.data(), std::ssize(frames) / 2), std::ssize(frames) / 2) << file.strError();
+}
+
+double rmsOf(std::span<const StereoFrame> frames, float StereoFrame::*ear) {
+    double energy = 0;
+    for (const auto& frame : frames) energy += frame.*ear * frame.*ear;
+    return std::sqrt(energy / static_cast<double>(frames.size()));
+}
+
+TEST_F(SoundManagerTest, ExternalMp3FilesReplaceEffectsAndMissingOnesDoNotHoldUpLoading) {
     const test::TemporaryDataHome home;
     std::filesystem::create_directories(home.path() / "external_sfx");
-    std::ofstream(home.path() / "external_sfx/sfx_obstacle_hit.mp3", std::ios::binary) << steadyWav(1, {0.5, 0});
+    writeMp3Tone(home.path() / "external_sfx/sfx_obstacle_hit.mp3", 1, 0.25);
     std::size_t complaints = 0;
     platform::Console::redirect([&](std::string_view) { ++complaints; });
 
@@ -197,7 +218,10 @@ TEST_F(SoundManagerTest, ExternalFilesReplaceEffectsAndMissingOnesDoNotHoldUpLoa
     sounds->addEmbeddedSounds();
     sounds->addExternalSounds(assets);
     sounds->playFxSound("sfx_obstacle_hit");
-    EXPECT_THAT(after(0.5), IsAt(0.5, 0));
+    const Recording heard = listen(0.5);
+    const auto steady = std::span(heard).subspan(heard.size() / 2);
+    EXPECT_NEAR(rmsOf(steady, &StereoFrame::left), 0.25, 0.01);
+    EXPECT_LT(rmsOf(steady, &StereoFrame::right), 0.001);
     sounds->playFxSound("sfx_mission_fail");
     EXPECT_TRUE(sounds->soundIsPlaying("sfx_mission_fail"));
 }
