@@ -98,11 +98,14 @@ TEST_F(SoundManagerTest, MutingSilencesWhileFadesGoOn) {
     listen(0.5);
     sounds->muteAll();
     listen(0.01);
+    sounds->muteAll();  // a second deactivation changes nothing
     EXPECT_THAT(listen(0.9), testing::Each(IsAt(0, 0)));
     sounds->playFxSound("effect");
     EXPECT_THAT(listen(0.08), testing::Each(IsAt(0, 0)));
 
     sounds->muteAll(false);
+    sounds->muteAll(false);
+    EXPECT_FALSE(sounds->isMuted());
     EXPECT_THAT(after(0.01), IsAt(0.1375 + 0.25, 0.4125 + 0.25));
 }
 
