@@ -72,6 +72,9 @@ TEST_F(SoundContentTest, ThePiecesAreEquallyLoudAndLoopWithoutASeam) {
 // Decoding a piece takes about 120 ms. That has to happen bit by bit on the audio thread, never at start-up or in
 // the frame that asks for the music.
 TEST(SoundStartTest, RegisteringEverythingAndStartingEveryPieceTakeLessThanAFrame) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' own work on every allocation swamps what this measures";
+#endif
     using Watch = std::chrono::steady_clock;
     constexpr auto FRAME = std::chrono::microseconds(16'667);
     platform::Mixer::main().clear();
