@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <set>
 
 #include "Listening.h"
@@ -75,7 +76,14 @@ TEST(SoundStartTest, RegisteringEverythingAndStartingEveryPieceTakeLessThanAFram
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizers' own work on every allocation swamps what this measures";
 #endif
-    using Watch = std::chrono::steady_clock;
+    // The frame thread's own time, which other programs running beside the test do not stretch.
+    struct Watch {
+        static std::chrono::nanoseconds now() {
+            timespec time{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+            return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+        }
+    };
     constexpr auto FRAME = std::chrono::microseconds(16'667);
     platform::Mixer::main().clear();
     const auto engine = std::make_shared<platform::Engine>(1366, 768);
