@@ -1,5 +1,7 @@
 #include <numbers>
 
+#include <fmt/format.h>
+
 #include "enemies/EnemyTest.h"
 #include "enemies/monsters/MonsterSayrix.h"
 #include "game/actors/Obstacle.h"
@@ -150,6 +152,41 @@ TEST_F(MonsterKinds, ASlavesBiteOutlastsItsCarriersFlinch) {
     carrier->onHit(0.1);
     run(1);
     EXPECT_TRUE(carrier->slave->isFlying());
+}
+
+TEST_F(MonsterKinds, EachAbilityFindsTheBonesAndAnimationsItWorksWith) {
+    struct Needs {
+        std::string_view model;
+        std::vector<std::string> bones;
+        std::vector<std::string_view> animations;
+    };
+    std::vector<Needs> needs{
+        {"zall",
+         {"mon_zal_larva_mid", "mon_zal_larva_left", "mon_zal_cocoon_mid_glow_nodeath",
+          "mon_zal_cocoon_left_glow_nodeath"},
+         {"special"}},
+        {"hylocust", {"mon_hyl_head_glow_nodeath", "mon_hyl_head_inner_glow_nodeath"}, {"special"}},
+        {"bufaro", {"mon_buf_soul_nodeath"}, {}},
+        {"legat", {}, {}},
+    };
+    for (int head = 1; head <= 5; ++head) {
+        for (const char* part : {"neck", "head_top", "head_jaw"}) {
+            needs.back().bones.push_back(fmt::format("mon_leg_snout_{}_{}", head, part));
+        }
+    }
+    for (const auto& [model, bones, animations] : needs) {
+        const auto rig = FactoryMonsters::boneFactory->buildArmature(fmt::format("mc_mon_{}", model));
+        for (const auto& bone : bones) EXPECT_TRUE(rig->getBone(bone)) << model << " lacks " << bone;
+        for (const auto animation : animations)
+            EXPECT_TRUE(rig->hasAnimation(animation)) << model << " lacks " << animation;
+    }
+
+    // A slave is dressed in its carrier's skin.
+    for (const MonsterRow& row : Config::ENEMY_MONSTERS_PROPS) {
+        if (row.model != "sayrix" || row.skin == "default") continue;
+        const auto skin = fmt::format("mc_mon_sayrix_slave_{}/", row.skin);
+        EXPECT_FALSE(FactoryMonsters::boneFactory->getTextureNames(skin).empty()) << skin;
+    }
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST_F(Art, EveryBonusGadgetAndBulletHasItsPicture) {
     for (const char* id : {"pow_coin", "pow_power", "pow_super", "gadget_obstacle_warning", "gadget_sutura_net"}) {
         expectAmong(movies, id);
     }
-    for (const char* id :
-         {"gadget_gamma_sight", "sutura_hero_shield", "mc_bullet_tentacle_end", "mc_bullet_tentacle_part"}) {
+    for (const char* id : {"gadget_gamma_sight", "sutura_hero_shield", "mc_bullet_tentacle_end",
+                           "mc_bullet_tentacle_part", "mon_sayr_mucus"}) {
         EXPECT_TRUE(Vars::library->hasSymbol(id)) << id;
     }
 
