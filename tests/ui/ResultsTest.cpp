@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "config/Config.h"
 #include "platform/display/Quad.h"
 #include "progression/Saver.h"
 #include "progression/online/ExternalUtils.h"
@@ -137,6 +138,8 @@ TEST_F(ResultsTest, ALateAnswerForTheLastLevelIsNotTakenForThisOne) {
 TEST_F(ResultsTest, TheLastWinIsCelebratedOnce) {
     finish(42, 10);
     EXPECT_EQ(stack().back(), "ui_endgame");
+    tap({"ui_endgame/ui_ex_btn_credits"});
+    EXPECT_THAT(game.openedUrls(), testing::ElementsAre(Config::EXT_URL_KORVATH_COMIX));
     tap({"ui_endgame/ui_universal_btn_ok"});
     EXPECT_FALSE(game.isShowing("ui_endgame"));
     EXPECT_FALSE(game.find<platform::Button>("ui_lc_btn_next")->enabled());
