@@ -25,6 +25,9 @@ constexpr platform::Rectangle PERCENT_BOX{442, 391, 141, 40};
 constexpr double PERCENT_FONT_SIZE = 28;
 constexpr double percentMaxProgram = 0.2;
 constexpr double percentMaxAssets = 0.99;
+constexpr std::uint32_t PERCENT_GLOW_COLOR = 0x00CCFF;
+constexpr double PERCENT_GLOW_STRENGTH = 3;  ///< at full alpha
+constexpr double PERCENT_GLOW_BLUR = 0.75;   ///< some 3 px
 
 std::shared_ptr<platform::Image> bakedImage(std::string_view file, double resolution = 1) {
     return std::make_shared<platform::Image>(
@@ -64,7 +67,8 @@ void Preloader::showPictures() {
                                                    PERCENT_FONT_SIZE, 0xFFFFFF);
     tfPercent_->setName("loading_percent");
     tfPercent_->setPosition(PERCENT_BOX.x, PERCENT_BOX.y);
-    tfPercent_->setFilter(platform::BlurFilter::createGlow(0x00CCFF, 3, 0.75, 1));
+    tfPercent_->setFilter(
+        platform::BlurFilter::createGlow(PERCENT_GLOW_COLOR, PERCENT_GLOW_STRENGTH, PERCENT_GLOW_BLUR, 1));
 }
 
 void Preloader::updateTextPercents(double value) {

@@ -157,9 +157,11 @@ void Root::boneFactoryReady() {
 
 void Root::initialize() {
     registerFonts();
+    Vars::player = std::make_shared<Player>();
+    Vars::achievementsController = std::make_shared<AchievementController>();
     UIController::root = sharedAs<Sprite>();
     mainJuggler().add(UIController::juggler);
-    createProfile();
+    applySave();
     Vars::soundManager->playMusicLoop("music_main");
 
     levels_ = std::make_shared<LevelDirector>(*this, *queue_);
@@ -174,9 +176,7 @@ void Root::initialize() {
     if (cb_assets_loaded) cb_assets_loaded();
 }
 
-void Root::createProfile() {
-    Vars::player = std::make_shared<Player>();
-    Vars::achievementsController = std::make_shared<AchievementController>();
+void Root::applySave() {
     const bool isReturning = Vars::saver->isDataLoaded();
     if (isReturning) Vars::saver->setDataToPlayer();
     Stats::send(isReturning ? Stats::GAME_LOADED_EXISTING_PLAYER : Stats::GAME_LOADED_NEW_PLAYER);

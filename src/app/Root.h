@@ -43,7 +43,8 @@ private:
     void onArtLoaded();
     void boneFactoryReady();
     void initialize();
-    void createProfile();
+    /// Before any window is built, so that the first screen already shows the saved profile.
+    void applySave();
     /// Keeps the HUD and the bosses within what shows of the stage, of which `width` is hidden on each side.
     void borderUpdate(int width);
     /// Undoes start-up.
