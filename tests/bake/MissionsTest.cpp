@@ -75,6 +75,7 @@ TEST_F(Missions, MistakesAreReportedWithTheirLine) {
         {"1 coin 5", "1.mission:1: the mission needs a line \"length"},
         {"length 9\n1 shago_99 5", "1.mission:2: \"shago_99\" is no monster"},
         {"length 9\n1 pair 5 nobody", "own.plan:6: \"nobody\" is no monster"},
+        {"length 9\n1 pair 5 nobody", "1.mission:2: from this use of \"pair\""},
         {"length 9\n\n1 tip none", "1.mission:3: there is no tip"},
         {"length 9\n8 coin 5\n+2 coin 5", "1.mission:3: this comes at 10.0 s, after the end"},
         {"length 9\n9 wall_1 5 on front", "1.mission:2: \"wall_1\" reaches past the end"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -20,6 +21,16 @@ public:
     SourceError(const Location& where, fmt::format_string<Args...> format, Args&&... args)
         : std::runtime_error(
               fmt::format("{}:{}: {}", where.path, where.line, fmt::format(format, std::forward<Args>(args)...))) {}
+
+    /// The same mistake, made in the body of something used at `where`. The use is added on a line of its own, once,
+    /// since the mistake may lie in the arguments given there.
+    SourceError calledFrom(const Location& where, std::string_view callee) const {
+        const auto use = fmt::format("\n{}:{}: from this use of \"{}\"", where.path, where.line, callee);
+        return SourceError(std::string_view(what()).ends_with(use) ? what() : what() + use);
+    }
+
+private:
+    explicit SourceError(const std::string& message) : std::runtime_error(message) {}
 };
 
 }  // namespace bake

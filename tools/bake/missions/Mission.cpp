@@ -174,7 +174,11 @@ void Mission::call(const std::string& name, std::span<const std::string> values,
     }
     Scope inner(&scope);
     for (std::size_t i = 0; i < values.size(); ++i) inner.set(parameters[i], values[i]);
-    run(lines, {spot.travel, spot.y, spot.isFlipped, spot.depth + 1}, inner);
+    try {
+        run(lines, {spot.travel, spot.y, spot.isFlipped, spot.depth + 1}, inner);
+    } catch (const SourceError& error) {
+        throw error.calledFrom(where, name);
+    }
 }
 
 void Mission::addThing(const std::string& what, const Spot& spot, const Arguments& arguments) {
