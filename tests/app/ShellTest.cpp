@@ -95,6 +95,26 @@ TEST(StartUp, ADesktopLoadsEveryArchiveInOrderBehindTheLoadingScreen) {
     EXPECT_TRUE(Vars::isPC() && !Vars::isWeb());
 }
 
+TEST(StartUp, ADesktopThatLoadsOnlyTheFirstChapterJumpsToTheEndAfterIt) {
+    GameHarness game({.boot = false});
+    Vars::DEBUG_LOAD_ONLY_FIRST_CHAPTER = true;
+    std::string lastPercent;
+    game.runUntil([&] {
+        if (!game.isShowing("loading_percent")) return true;
+        lastPercent = game.textOf("loading_percent");
+        return false;
+    });
+    game.boot();
+    EXPECT_EQ(lastPercent, "51.6%");
+    EXPECT_THAT(requestedArchives(game), ElementsAre("ui", "assets", "chapter_01", "chapter_backs_01"));
+
+    for (const auto& [level, isLoaded] : {std::pair{6, true}, {7, false}, {42, false}}) {
+        Vars::player->levelSelected = level;
+        EXPECT_EQ(Vars::libraryChapter() != nullptr, isLoaded) << level;
+        EXPECT_EQ(Vars::libraryChapterBack() != nullptr, isLoaded) << level;
+    }
+}
+
 TEST(StartUp, PercentagesAreCutNotRounded) {
     for (const auto& [value, text] : {std::pair{0.3975, "39.7%"}, {0.595, "59.5%"}, {0.99, "99.0%"}, {1, "100.0%"}}) {
         EXPECT_EQ(Preloader::percentText(value), text);
