@@ -101,6 +101,8 @@ TEST_F(GameServerClientTest, EventsNeedAUserAndGoOutInOneBatch) {
     Stats::send("DROPPED");
     ExternalUtils::db_send_scores(1);
     http->answer("INSERTED");
+    pass(0.999);
+    EXPECT_THAT(http->pending, IsEmpty()) << "the batch waits a whole second";
     EXPECT_EQ(flushedEvents(), "[NEW_USER]: ::1");
 
     logIn();

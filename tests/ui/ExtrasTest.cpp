@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "config/Config.h"
@@ -46,6 +48,28 @@ TEST_F(ExtrasTest, CreditsOpenOverThemAndLinksCloseThem) {
     for (const auto* event : {"INTERNAL_OPEN_EXTRAS", "EXTERNAL_LINK_FB", "EXTERNAL_LINK_TWITTER"}) {
         EXPECT_THAT(statistics, testing::HasSubstr(event));
     }
+}
+
+TEST_F(ExtrasTest, EveryScreenAndLinkIsCountedOnceTheLocalPlayerIsIn) {
+    tap({"ui_mm_btn_read", "ui_mm_btn_leadersboard", "ui_top_btn_back"});
+    for (const auto* button : {"ui_ex_btn_help", "ui_ex_btn_monstr"}) {
+        tap({"ui_mm_btn_extras", button, "ui_top_btn_back"});
+    }
+    tap({"ui_mm_btn_play", "ui_mm_btn_menu", "ui_mm_btn_read"});
+    game.run(1.1);
+
+    Names events;
+    for (const auto& request : game.http().pending) {
+        if (request.field("command") != "stats_update") continue;
+        for (const auto event : std::views::split(request.field("params"), std::string_view(";;"))) {
+            events.emplace_back(std::string_view(event.begin(), event.end()));
+        }
+    }
+    // What the start-up sent came before the player, and was dropped.
+    EXPECT_THAT(events,
+                ElementsAre("cPC_EXTERNAL_LINK_COMIC_MAIN::1", "cPC_INTERNAL_OPEN_LEADERBOARDS::1",
+                            "cPC_INTERNAL_OPEN_EXTRAS::1", "cPC_INTERNAL_OPEN_HELP::1", "cPC_INTERNAL_OPEN_EXTRAS::1",
+                            "cPC_INTERNAL_OPEN_MONSTERPEDIA::1", "cPC_EXTERNAL_LINK_COMIC_SLIDE::1"));
 }
 
 TEST(ExtrasRatingTest, TheStoreOpensOnlyAfterAYes) {

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <future>
+
 #include <fmt/format.h>
 
 #include "platform/display/Quad.h"
@@ -6,6 +9,7 @@
 #include "progression/online/ExternalUtils.h"
 #include "progression/online/HostPage.h"
 #include "progression/online/Protocol.h"
+#include "support/LocalWebServer.h"
 #include "support/RecordingHost.h"
 #include "support/Rerouted.h"
 #include "support/ServerProcess.h"
@@ -203,8 +207,8 @@ TEST_F(LoggedOutPhoneTest, EverySocialFeatureAsksToLogInAndGrantsNothing) {
 class OnlineTest : public UITest {
 protected:
     /// Sends on what the game asked at start-up, and all that it asks from now on.
-    void connectTo(const ServerProcess& server) {
-        const auto network = std::make_shared<Rerouted>(server.url());
+    void connectTo(const std::string& server, std::optional<std::chrono::milliseconds> patience = {}) {
+        const auto network = std::make_shared<Rerouted>(server, patience);
         for (auto& [request, onReply] : std::exchange(game.http().pending, {})) network->send(request, onReply);
         platform::Http::setTransport(network);
     }
@@ -223,7 +227,7 @@ protected:
 TEST_F(OnlineTest, AWonMissionsScoreComesBackInTheLevelTopAndTheLeaderboard) {
     const TemporaryDataHome serverHome;
     const ServerProcess server(serverHome.path() / "server.db");
-    connectTo(server);
+    connectTo(server.url());
     const auto myName = platform::Device::loginName().value_or("Player");
     ExternalUtils::updateUser("", "rival", "Rival||", 5'000'000'000);
 
@@ -241,6 +245,50 @@ TEST_F(OnlineTest, AWonMissionsScoreComesBackInTheLevelTopAndTheLeaderboard) {
     EXPECT_EQ(textsOf("ui_lb_item_txt_score"), (Names{"5 000 000 000", game.textOf("ui_sm_top_txt_score")}));
     EXPECT_EQ(game.textOf("ui_lb_bg_txt_player_place"), "Your rank: 2");
     EXPECT_EQ(game.textOf("ui_post_txt_"), Locale::translate("SHARE_WINDOW_place_02_global"));
+}
+
+TEST_F(OnlineTest, NoServerThatIsAbsentBabblingOrSilentHoldsUpTheGame) {
+    std::promise<void> release;
+    httplib::Server silent;
+    silent.Post("/db.php", [released = release.get_future().share()](const auto&, auto&) {
+        released.wait_for(std::chrono::minutes(1));
+    });
+    httplib::Server babbling;
+    babbling.Post("/db.php", [](const auto&, auto& response) {
+        response.body = "\xff<<>>\xc3<<<<>>>>::\xfe||::;;x::-1e99;;9::<me>||http://127.0.0.1:1/p::99999999999;;";
+    });
+    const LocalWebServer quiet(silent);
+    const LocalWebServer noisy(babbling);
+
+    // Nothing is refused: the answers, if any, only come in between frames.
+    const auto settle = [this] {
+        game.runUntil(
+            [] {
+                platform::MainQueue::waitForWork(0.01);
+                return false;
+            },
+            1);
+        if (game.isShowing("ui_post")) tap({"ui_post/ui_universal_btn_x"});
+    };
+    // The silent server comes last, as the scores that it never takes would hold up the lists of any after it.
+    const std::string absent = "http://127.0.0.1:1";
+    for (const auto& server : {absent, noisy.url(), quiet.url()}) {
+        connectTo(server, std::chrono::hours(1));
+        const auto start = std::chrono::steady_clock::now();
+        startWithoutTips(1);
+        endLevel(30);
+        game.run(4);
+        settle();
+        tap({"ui_universal_btn_x", "ui_mm_btn_menu", "ui_mm_btn_leadersboard"});
+        settle();
+        // The babbler's list, such as it is, is shown, and shown again while the silent server keeps its peace.
+        EXPECT_EQ(game.isShowing("ui_lb_item"), server != absent) << server;
+        tap({"ui_top_btn_back"});
+
+        EXPECT_EQ(stack(), Names{HUB});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << server;
+    }
+    release.set_value();
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ constexpr std::string_view PLAY_REVIEW = "&reviewId=0";
 
 void openRatingPage() {
     const auto appId = BuildData::isIOS ? Config::APP_ID_APPSTORE : Config::APP_ID_PLAYMARKET;
-    if (!BuildData::isMobile || appId.empty()) return;
+    // An address with a part left unset leads nowhere, so it is not opened at all.
+    if (!BuildData::isMobile || appId.empty() || (BuildData::isIOS && Config::APPSTORE_HOST.empty())) return;
     platform::Browser::open(BuildData::isIOS ? fmt::format("itms-apps://{}/app/id{}", Config::APPSTORE_HOST, appId)
                                              : fmt::format("{}{}{}", PLAY_STORE_BASE_URI, appId, PLAY_REVIEW));
 }
