@@ -101,6 +101,24 @@ TEST_F(ResultsTest, ClosingTheProgramUnderTheEndBannerSavesTheBonusToo) {
     EXPECT_GE(afterRestart.data.value().experiencePoints, before + bonus);
 }
 
+TEST_F(ResultsTest, GivingUpUnderTheEndBannerOpensTheResultsOnceAndPaysTheBonusOnce) {
+    startWithoutTips(1);
+    player().addExperiencePoints(150);  // enough for an achievement, so that the level earns a bonus
+    endLevel(30);
+    game.run(1);
+    tap({"ui_ingm_btn_options"});
+    game.tap("ui_op_btn_abort");
+    ASSERT_TRUE(game.isShowing(RESULTS));
+    const double bonus = numberIn("ui_lc_txt_time_bonus") + numberIn("ui_lc_txt_achievements_bonus");
+    ASSERT_GT(bonus, 0);
+    const double target = player().experiencePoints + bonus;
+
+    game.run(4);  // the banner ends meanwhile
+    EXPECT_EQ(std::ranges::count(stack(), RESULTS), 1);
+    EXPECT_EQ(player().experiencePoints, target);
+    EXPECT_EQ(numberIn("ui_lc_txt_total_score"), target);
+}
+
 TEST_F(ResultsTest, ALossGivesATipAndNoWayOnButReplay) {
     finish(1, 0);
     EXPECT_TRUE(game.isShowing("ui_lc_title_failed"));
