@@ -349,6 +349,10 @@ TEST_F(Agmon, SatellitesTakeTurnsToActAndToBeHurt) {
         EXPECT_EQ(shootAlong(weakSpot()->center().y, 10), 10);
         EXPECT_EQ(active->hp, 140);
         EXPECT_NEAR(active->healthBar->x(), weakSpot()->center().x, 1);
+        for (const auto& satellite : agmon.satellites) {
+            EXPECT_FALSE(agmon.healthBar->bounds().touches(satellite->getBounds(agmon.parent())))
+                << "Agmon's own bar would pass for a satellite's";
+        }
         EXPECT_EQ(count("") > 0, turn == 2);
         EXPECT_TRUE(turn == 2 || !shots().empty());
         run(4);

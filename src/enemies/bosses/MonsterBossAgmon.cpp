@@ -4,6 +4,7 @@
 
 #include "app/Vars.h"
 #include "config/WorldConstants.h"
+#include "enemies/HealthBar.h"
 #include "game/GamePlay.h"
 #include "vq/math/VQMath.h"
 
@@ -24,6 +25,7 @@ constexpr platform::Point BODY_SHIFT{20, 30};
 constexpr double LEFTMOST = 0.6 * WorldConstants::STAGE_WIDTH;
 constexpr double RIGHT_MARGIN = 100;  ///< px
 constexpr double ORBIT_MARGIN = 50;   ///< px
+constexpr double BAR_GAP = 6;         ///< px between the orbit and Agmon's health bar
 
 }  // namespace
 
@@ -93,6 +95,14 @@ void MonsterBossAgmon::afterMoving(double time) {
     if (mActive == satellites[STAR_THROWER].get()) runGun(*weapon1_, STARS_AHEAD, "sfx_bosses_agmon_bulletstorm", time);
     if (mActive == satellites[BOMBER].get()) runGun(*weapon2_, 0, "sfx_bosses_agmon_shot", time);
     if (mActive == satellites[BREEDER].get()) runBirths(time);
+}
+
+platform::Point MonsterBossAgmon::healthBarPlace() const {
+    double reach = 0;
+    for (const auto& satellite : satellites) reach = std::max(reach, satellite->height() / 2);
+    // The bar is drawn above its origin.
+    const double barTop = healthBar->getBounds(healthBar.get()).top() * healthBar->scaleY();
+    return {x(), y() + bossCfg.satelliteDistance + reach + BAR_GAP - barTop};
 }
 
 bool MonsterBossAgmon::satellitesAlive() const {

@@ -30,7 +30,8 @@ private:
     void stateFunc(double /*time*/) override {}
     void afterMoving(double time) override;
     void adjuctInBounds() override;
-    platform::Point healthBarPlace() const override { return {x(), y() - bossCfg.satelliteDistance}; }
+    /// Under the orbit, where it is not taken for the bar of a passing satellite, nor hidden by the score above.
+    platform::Point healthBarPlace() const override;
 
     std::shared_ptr<MBAgmonSatellite> createSatellite(int index);
     void setSatelliteAngle(MBAgmonSatellite& satellite, double radians) const;
