@@ -6,7 +6,7 @@ int main() {
     using namespace korvath;
     platform::NetworkWatcher network;
     return runProgram({.fullScreen = true}, [&network](platform::Engine& engine) {
-        const auto entry = std::make_shared<MainMobile>(engine, MobileServices{});
+        auto entry = std::make_shared<MainMobile>(engine, MobileServices{});
         network.changed.connect(entry, [mobile = entry.get()] { mobile->onNetworkChange(); });
         return entry;
     });

@@ -73,7 +73,7 @@ SpritePtr MissionView::layout(std::string_view suffix) const {
 }
 
 SpritePtr MissionView::action() const {
-    const auto plane = std::make_shared<Sprite>();
+    auto plane = std::make_shared<Sprite>();
     const auto markers = plane->addChild(layout(Config::LIB_LEV_SUFF_ACTION));
     for (const auto& marker : markers->children()) {
         if (marker->name().starts_with(Config::OBSTACLE_NAME_PREF)) continue;
@@ -100,7 +100,7 @@ DisplayObjectPtr MissionView::figureOf(const DisplayObject& marker) const {
         coin->alignPivot();
         return coin;
     }
-    const auto label = labelOf(name.substr(name.find('_') + 1), LABEL_SIZE);
+    auto label = labelOf(name.substr(name.find('_') + 1), LABEL_SIZE);
     if (name.starts_with(Config::TUTORIAL_MAP_PREFIX)) label->setPivotY(-LABEL_SIZE);  // below the seconds
     return label;
 }
