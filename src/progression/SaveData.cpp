@@ -106,6 +106,33 @@ void read(const Json& json, Value& value) {
     }
 }
 
+/// The block up to the end of the object that starts it; a block that starts otherwise stays whole. What follows
+/// the record is none of it, so a stray tail leaves the record readable.
+std::string_view leadingObject(std::string_view bytes) {
+    const auto start = bytes.find_first_not_of(" \t\n\r");
+    if (start == std::string_view::npos || bytes[start] != '{') return bytes;
+
+    int depth = 0;
+    bool isInText = false;
+    for (auto i = start; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (isInText) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                isInText = false;
+            }
+        } else if (c == '"') {
+            isInText = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return bytes.substr(0, i + 1);
+        }
+    }
+    return bytes;
+}
+
 std::string dump(const Json& json, int indent) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
@@ -121,7 +148,7 @@ std::string SaveData::encode() const {
 std::optional<SaveData> SaveData::decode(std::string_view bytes) {
     // Copying a value recurses, so endless nesting is dropped while it is parsed.
     const auto isShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= MAX_DEPTH; };
-    const Json json = Json::parse(bytes, isShallow, false);
+    const Json json = Json::parse(leadingObject(bytes), isShallow, false);
     if (!json.contains(TYPE_KEY) || json[TYPE_KEY] != TYPE_NAME) return std::nullopt;
 
     SaveData data;

@@ -41,7 +41,8 @@ struct SaveData {
     std::vector<std::string> achievementsUnlocked;
 
     std::string encode() const;
-    /// Nothing if `bytes` are no save record. A field that is missing or of the wrong type keeps its default.
+    /// Nothing if `bytes` do not start with a save record; whatever follows the record is ignored. A field that is
+    /// missing or of the wrong type keeps its default.
     static std::optional<SaveData> decode(std::string_view bytes);
 
     /// A listing of the fields for the log; empty unless debugging is on.

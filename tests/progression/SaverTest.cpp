@@ -124,6 +124,17 @@ TEST_F(SaverTest, EveryUnreadableRecordIsKeptBesideTheNewOne) {
     }
 }
 
+TEST_F(SaverTest, OnlyTheRecordAtTheStartIsRead) {
+    playAWhile();
+    player().name = R"(a "}" and a \)";
+    Vars::saver->save();
+    const auto before = snapshot();
+
+    restartFrom(stored() + "}] \"{ and whatever else");
+    EXPECT_TRUE(Vars::saver->isDataLoaded());
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(SaverTest, ImpossibleValuesAreBroughtIntoRange) {
     restartFrom(R"({"type": "SaveData", "levelSelected": 0, "levelLastUnlocked": 1e300, "starsAvailable": -5,
         "experiencePoints": 1e300, "starsCollected": 0, "volumeMusic": 9, "showTutorial": "maybe",
