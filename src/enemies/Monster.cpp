@@ -79,6 +79,7 @@ void Monster::onUpdate(double time) {
 
 void Monster::showHealth(double fadeTime) {
     if (!healthBar) healthBar = std::make_shared<HealthBar>();
+    // Taken anew at every hit: a newborn can be hit while it is still growing to its size.
     healthBar->setScale(scaleX());
     Vars::game->bulletsPlane->addChild(healthBar);
     healthBar->show(hp / hpMax, fadeTime);
