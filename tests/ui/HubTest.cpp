@@ -65,6 +65,36 @@ TEST_F(HubTest, AnyChapterLeavesTheMissionViewAndAMissionOpensItsBriefing) {
     EXPECT_FALSE(game.isShowing("ui_sm_level_name/chapter1"));
 }
 
+TEST_F(HubTest, TheChaptersShrinkIntoARowOverTheMissionsAndComeBack) {
+    openMapWith(30);
+    const auto chapter = [this](int n) { return game.find(fmt::format("ui_sm_chs_btn_ch{}", n))->parent(); };
+    std::vector<platform::Point> places;
+    for (int n = 1; n <= 7; ++n) places.push_back(chapter(n)->position());
+
+    game.tap("ui_sm_chs_btn_ch3");
+    // The first one has set off already; the others wait their turn.
+    for (int n = 2; n <= 7; ++n) EXPECT_NEAR(chapter(n)->rotation(), -0.01, 1e-9) << n;
+    game.run(SETTLE_TIME);
+    for (int n = 1; n <= 7; ++n) {
+        const auto* item = chapter(n);
+        EXPECT_DOUBLE_EQ(item->x(), 250 + 142.0 * (n - 1)) << n;
+        EXPECT_DOUBLE_EQ(item->y(), 290) << n;
+        EXPECT_DOUBLE_EQ(item->rotation(), 0) << n;
+        EXPECT_DOUBLE_EQ(item->scaleX(), n == 3 ? 0.7 : 0.55) << n;
+        EXPECT_DOUBLE_EQ(item->alpha(), n == 3 ? 1 : 0.6) << n;
+    }
+
+    tap({"ui_sm_chs_btn_ch3"});
+    for (int n = 1; n <= 7; ++n) {
+        const auto* item = chapter(n);
+        EXPECT_DOUBLE_EQ(item->x(), places[n - 1].x) << n;
+        EXPECT_DOUBLE_EQ(item->y(), places[n - 1].y) << n;
+        EXPECT_DOUBLE_EQ(item->rotation(), 0) << n;
+        EXPECT_DOUBLE_EQ(item->scaleX(), 1) << n;
+        EXPECT_DOUBLE_EQ(item->alpha(), 1) << n;
+    }
+}
+
 TEST_F(HubTest, BackRetracesThePlayersSteps) {
     tap({"ui_mm_btn_play", "ui_sm_chs_btn_ch1", "ui_top_btn_back"});
     EXPECT_EQ(stack(), Names{HUB});

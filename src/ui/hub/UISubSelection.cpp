@@ -28,6 +28,9 @@ constexpr std::string_view LOCK_PREF = "ui_sm_lock";
 
 constexpr double PANEL_SLIDE_TIME = 0.2;  ///< s
 constexpr double CHAPTER_STAGGER = 0.05;  ///< s from one chapter's start to the next one's
+/// A chapter shrinking into the row sets off a hair short of a full turn, which the display list keeps as a slight
+/// tilt that it straightens out on the way.
+constexpr double CHAPTER_SHRINK_TURN = 2 * std::numbers::pi - 0.01;  ///< radians
 
 std::string numbered(std::string_view prefix, int number) {
     return fmt::format("{}{}", prefix, number);
@@ -37,6 +40,7 @@ void moveChapter(UISubSelectChapterItem& item, Point to, double scale, double al
     restartTween(item, VQMath::randomNum(0.1, 0.3), Ease::OutBack)
         .delay(CHAPTER_STAGGER * (item.chapterN - 1))
         .moveTo(to.x, to.y)
+        .rotation(0)
         .scale(scale)
         .alpha(alpha);
 }
@@ -112,6 +116,7 @@ void UISubSelection::showMissions() {
                                              .startKidIndex = 0});
     for (const auto& item : buttons) {
         const bool isSelected = item->chapterN == selectedChapter;
+        item->setRotation(CHAPTER_SHRINK_TURN);
         moveChapter(*item, {chapterSmallX + chapterSmallSpace * (item->chapterN - 1), chapterSmallY},
                     isSelected ? chapterSelectedScale : chapterSmallScale, isSelected ? 1 : chapterSmallAlpha);
     }
