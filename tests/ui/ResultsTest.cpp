@@ -6,6 +6,7 @@
 #include "progression/online/ExternalUtils.h"
 #include "ui/UITest.h"
 #include "ui/results/UITopItem.h"
+#include "utils/Locale.h"
 
 namespace korvath::test {
 namespace {
@@ -142,6 +143,32 @@ TEST_F(ResultsTest, ThePlayerIsRankedAmongTheTopFiveOnlyWithAScoreThatEarnsIt) {
     finish(1, 1);
     answerTopList({9e9, 8e9});
     EXPECT_EQ(topList(), (Names{"P1", "P2", "Invite friend?"}));
+}
+
+TEST_F(ResultsTest, APlaceAmongTheFirstThreeIsOfferedForSharingWhileTheResultsShow) {
+    const auto offered = [this] {
+        return game.isShowing("ui_post") ? game.textOf("ui_post_txt_") : std::string("nothing");
+    };
+    finish(1, 30);
+    ASSERT_EQ(offered(), "nothing");
+    const double mine = numberIn("ui_lc_txt_level_score");
+    answerTopList({mine + 400, mine, 1});
+    EXPECT_EQ(topList(), (Names{"P1", ExternalUtils::me()->name, "P2", "P3", "Invite friend?"}));
+    EXPECT_EQ(offered(), Locale::translate("SHARE_WINDOW_place_02_lvl", true));
+
+    // A namesake of the player's in the first place is somebody else's.
+    finish(1, 30);
+    ASSERT_NE(ExternalUtils::me()->id, "namesake");
+    while (game.http().pending.at(0).field("command") != "get_top") game.http().answer("");
+    game.http().answer(fmt::format("OK<<<<>>>>namesake::{}||::9000000000;;", ExternalUtils::me()->name));
+    EXPECT_EQ(topList(), (Names{ExternalUtils::me()->name, "Invite friend?"}));
+    EXPECT_EQ(offered(), "nothing");
+
+    // An answer that comes after the results were closed fills the list and offers nothing.
+    finish(1, 30);
+    tap({"ui_universal_btn_x"});
+    answerTopList({1});
+    EXPECT_EQ(offered(), "nothing");
 }
 
 TEST_F(ResultsTest, ALateAnswerForTheLastLevelIsNotTakenForThisOne) {

@@ -240,6 +240,7 @@ Users UILevelComplete::rankedWith(const std::shared_ptr<User>& me, Users top) co
     return top;
 }
 
+/// The player is known by id: a namesake's place is not the player's to share.
 void UILevelComplete::checkPosition(const Users& ranked, const User& me) const {
     if (!isOnScreen()) return;
     for (std::size_t place = 1; place <= std::min(ranked.size(), SHAREABLE_PLACES); ++place) {
