@@ -6,8 +6,8 @@ namespace {
 class BehaviourTest : public EnemyTest {
 protected:
     /// A monster on the first of these legs, whose own velocity is 100 px/s to the left.
-    std::shared_ptr<Monster> fly(const std::vector<FlyRecord>& legs) {
-        const auto monster = spawn("shago_01", {1000, 300});
+    std::shared_ptr<Monster> fly(const std::vector<FlyRecord>& legs, std::string_view id = "shago_01") {
+        const auto monster = spawn(id, {1000, 300});
         monster->speed = {-100, 0};
         monster->startBehaviour(legs);
         monster->wake();
@@ -68,6 +68,7 @@ TEST_F(BehaviourTest, TriggersLeadOnAndBackAndTheLastLegLasts) {
         {.anim = "fly", .angular = 90, .acceleration = 2, .trig = TriggerType::X, .trigParam = 900},
         {.anim = "agred", .trig = TriggerType::Hp, .trigParam = 0.5},
         {.anim = "special",
+         .acceleration = 2,
          .trig = TriggerType::X,
          .trigParam = 2000,
          .trigPrev = TriggerType::Time,
@@ -89,8 +90,23 @@ TEST_F(BehaviourTest, TriggersLeadOnAndBackAndTheLastLegLasts) {
     monster->hp = monster->hpMax / 2;
     EXPECT_EQ(legAfter(0), "special");
     EXPECT_EQ(legAfter(5), "special") << "a frame in which the way on fires does not count toward the way back";
+    expectSpeed(*monster, -200, 0);
+    EXPECT_TRUE(monster->isFlying()) << "a way on that leads nowhere leaves the last leg as it was";
     EXPECT_EQ(legAfter(0.5), "special");
     EXPECT_EQ(legAfter(0.5), "agred");
+    expectSpeed(*monster, -100, 0);
+}
+
+TEST_F(BehaviourTest, ALegSwitchesTheGunAndTheAbility) {
+    // The first leg holds both back for 4 s: a zall would breed after 3 s, an armed shago fire when ready.
+    const std::vector<FlyRecord> legs = {{.special = false, .trig = TriggerType::Time, .trigParam = 4},
+                                         {.shooting = true}};
+    const auto breeder = fly(legs, "zall_01");
+    fly(legs, "shago_05");
+
+    EXPECT_FALSE(runUntil([&] { return !shots().empty() || breeder->visualStateCurrent == "special"; }, 3.9));
+    EXPECT_TRUE(runUntil([] { return !shots().empty(); }, 1));
+    EXPECT_TRUE(runUntil([] { return count("shago_01") > 0; }, 3.5));
 }
 
 TEST_F(BehaviourTest, ABiteSuspendsTheLegAndKeepsItsProgress) {

@@ -51,12 +51,20 @@ TEST_F(Weapons, ASalvoFansOutEvenlyAndMayOverdrawTheAmmunition) {
     EXPECT_EQ(gun.ammoQty, -1);
 }
 
-TEST_F(Weapons, EveryNthShotIsPowered) {
+TEST_F(Weapons, EveryNthShotIsPoweredAndGlowsOnlyIfThatMakesItStronger) {
+    const auto glows = [](const Bullet& shot) { return shot.display()->filter() ? 1.0 : 0.0; };
     Weapon gun(hero());
     gun.powerShotNumber = 3;
     gun.powerBulletMultiplier = 5;
     for (int i = 0; i < 6; ++i) gun.shot(0);
     EXPECT_THAT(ofShots([](const Bullet& shot) { return shot.hp; }), ElementsAre(2, 2, 10, 2, 2, 10));
+    EXPECT_THAT(ofShots(glows), ElementsAre(0, 0, 1, 0, 0, 1));
+
+    Weapon plain(hero());
+    plain.powerShotNumber = 1;
+    plain.shot(0);
+    EXPECT_EQ(ofShots([](const Bullet& shot) { return shot.hp; }).back(), 2);
+    EXPECT_EQ(ofShots(glows).back(), 0);
 }
 
 TEST_F(Weapons, AimedShotsOfBothSidesFindTheirTarget) {
