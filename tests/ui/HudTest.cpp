@@ -1,3 +1,5 @@
+#include "config/Config.h"
+#include "game/heroes/Hero.h"
 #include "ui/UITest.h"
 #include "ui/hud/UIInGame.h"
 #include "ui/hud/UITipsController.h"
@@ -50,6 +52,58 @@ TEST_F(HudTest, SlotsShowLevelAndPowerAndTheButtonSpendsTheLastCharge) {
     EXPECT_EQ(player().superPowers(), 0);
     EXPECT_FALSE(game.isShowing("ui_ingm_slot_superab1"));
     EXPECT_FALSE(game.find<platform::Button>("ui_ingm_btn_superab")->enabled());
+}
+
+TEST_F(HudTest, ATimeChangeFloatsFromTheClockTowardsItsSide) {
+    startWithoutTips(1);
+    auto& hud = *UIController::inGame;
+    struct Case {
+        double seconds;
+        std::string text;
+        std::uint32_t color;
+        double side;  ///< +1 right of the middle and drifting right, -1 left
+    };
+    const Case cases[] = {{2.5, "+ 2.5", 0x00D330, 1},
+                          {3, "+ 3", 0x00D330, 1},
+                          {-1.25, "- 1.25", 0xF52F2F, -1},
+                          {0, "- 0", 0xF52F2F, -1}};
+    for (const auto& [seconds, text, color, side] : cases) {
+        hud.timeChangeEffect(seconds);
+        const auto pop = std::static_pointer_cast<platform::Sprite>(hud.getChildAt(hud.numChildren() - 1));
+        const auto field = pop->getChildByName<platform::TextField>("");
+        ASSERT_TRUE(field) << seconds;
+        EXPECT_EQ(field->text(), text);
+        EXPECT_EQ(field->color(), color) << text;
+        EXPECT_EQ(field->fontName(), "digits34");
+        EXPECT_EQ(pop->x(), Config::STAGE_WIDTH / 2 + side * 50) << text;
+
+        game.run(1.3);  // late in its one-second flight
+        EXPECT_GT(field->x() * side, 50) << text;
+        game.run(0.2);
+        EXPECT_EQ(pop->parent(), nullptr) << text;
+    }
+}
+
+TEST_F(HudTest, AStarGainedInALevelFliesFromTheHeroToTheDock) {
+    startWithoutTips(1);
+    game.run(START_BANNER_TIME);
+    const auto star = game.find("ui_ingm_star");
+    const platform::Point home = star->position();
+    const Hero& hero = *Vars::game->hero;
+
+    UIController::onStarAdded();
+    const auto& words = static_cast<platform::Sprite&>(*hero.parent()).children();
+    const auto pop = std::static_pointer_cast<platform::Sprite>(words.back());
+    EXPECT_EQ(pop->getChildByName<platform::TextField>("")->text(), "NEW STAR!");
+    EXPECT_NEAR(star->x() + game.find("ui_ingm_right_dock")->x(), hero.centerX(), 1e-9);
+    EXPECT_NEAR(star->y(), hero.rect.top(), 1e-9);
+    EXPECT_NEAR(star->alpha(), 0.25, 1e-9);
+
+    game.run(2.6);
+    EXPECT_NEAR(star->x(), home.x, 1e-9);
+    EXPECT_NEAR(star->y(), home.y, 1e-9);
+    EXPECT_NEAR(star->scaleX(), 1, 1e-9);
+    EXPECT_NEAR(star->alpha(), 1, 1e-9);
 }
 
 TEST_F(HudTest, TheStartBannerNamesTheMissionAndSlowsItForAWhile) {

@@ -33,6 +33,7 @@ UIAchievementPop::UIAchievementPop(const Achievement& achievement) {
 
     setPosition(ARRIVAL_X, 0);
     UIController::juggler->tween(this, showTime, Ease::OutBack).x(0);
+    // The strip is wider than its way out, so it fades as it goes rather than vanish with its end still showing.
     UIController::juggler->tween(this, hideTime, Ease::InBack)
         .delay(hideTime + stillTime)
         .x(DEPARTURE_X)
