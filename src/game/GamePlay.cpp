@@ -85,6 +85,8 @@ void GamePlay::playOpening() {
 }
 
 void GamePlay::advanceTime(double time) {
+    // Skeletons keep real time even while the level stands still, and catch up at the next frame that runs.
+    skeletonTimeDue_ += time;
     if (LevelUI::isBusy()) return;
     const double worldTime = time * timeMultiplier;
 
@@ -103,7 +105,7 @@ void GamePlay::advanceTime(double time) {
     bullets.updateHeroBullets(time);
     bullets.updateEnemyBullets(worldTime);
 
-    platform::SkeletonClock::advanceTime(time);
+    platform::SkeletonClock::advanceTime(std::exchange(skeletonTimeDue_, 0));
     juggler->advanceTime(worldTime);
     levelTime = isGameEnded ? endTime : levelTime - worldTime;
 

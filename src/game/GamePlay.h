@@ -25,7 +25,8 @@ struct LevelRow;
 /// left to the scenery and to one field for each kind of thing; actors only ever talk to the level itself.
 ///
 /// There are two speeds of time. The hero, the companion, their bullets and the skeletons run in real time; all else,
-/// `juggler` and the mission clock included, runs in world time, which is real time times `timeMultiplier`.
+/// `juggler` and the mission clock included, runs in world time, which is real time times `timeMultiplier`. Only the
+/// skeletons' real time goes on while a window holds the level.
 class GamePlay final : public platform::Sprite, public platform::Animatable {
 public:
     GamePlay(int levelNumber, const LevelRow& row);
@@ -134,6 +135,7 @@ private:
     void checkGameEnd();
 
     bool hasShownResults_ = false;
+    double skeletonTimeDue_ = 0;  ///< s of real time not yet given to the skeleton clock
 };
 
 }  // namespace korvath

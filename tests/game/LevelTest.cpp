@@ -13,6 +13,7 @@
 #include "platform/display/Image.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/skeleton/Armature.h"
+#include "platform/skeleton/SkeletonClock.h"
 #include "platform/skeleton/SkeletonFactory.h"
 #include "support/Arena.h"
 #include "ui/UIController.h"
@@ -160,17 +161,25 @@ TEST_F(Level, StandsStillUnderAWindowAndKeepsASuperRequestForAfterwards) {
     start();
     step();
     const double time = level().levelTime;
+    const auto puppet = FactoryMonsters::boneFactory->buildArmature("char_humron");
+    puppet->play(Config::HERO_VISUAL_STATE_IDLE);
+    puppet->play(Config::HERO_VISUAL_STATE_UP, 0.5);
+    bool hasFaded = false;
+    puppet->onFadeInComplete(platform::Tie::none(), [&] { hasFaded = true; });
+    platform::SkeletonClock::add(puppet);
 
     UIController::uiBusy = true;
     pressSuperKey();
     run(1);
     EXPECT_EQ(level().levelTime, time);
     EXPECT_EQ(player().superPowers(), 1);
+    EXPECT_FALSE(hasFaded);
 
     UIController::uiBusy = false;
     step();
     EXPECT_EQ(player().superPowers(), 0);
     EXPECT_TRUE(companion().isSpecialAbilityActivated());
+    EXPECT_TRUE(hasFaded) << "skeletons keep real time and catch up on the pause";
 }
 
 TEST_F(Level, KillsEarnTimeUnlessEatenAndOnlyEscapesCountAsMissed) {
