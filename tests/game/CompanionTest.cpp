@@ -127,6 +127,42 @@ TEST_F(Companions, NerosChainStrikesEachMonsterOnceUpToItsLength) {
     }
 }
 
+TEST_F(Companions, NerosBoltLeapsOnFromASurvivorAndARepeatedReleaseStartsTheChainOver) {
+    for (const double hp : {1000.0, 6.0}) {
+        startWith("nero", 5);
+        const auto monsters = rowOfDummies(3, hp);
+        player().setSuperPowers(2);
+        pressSuperKey();
+        run(0.3);
+
+        std::vector<platform::Point> boltStarts;
+        for (const auto& child : level().bulletsPlane->children()) {
+            if (dynamic_cast<LightningBolt*>(child.get())) boltStarts.push_back(child->position());
+        }
+        ASSERT_EQ(boltStarts.size(), 2);
+        const double fromNero = (boltStarts[1] - companion().centerPT()).length();
+        if (hp > 6) {
+            EXPECT_GT(fromNero, 400) << "the second bolt starts at the first victim";
+        } else {
+            EXPECT_LT(fromNero, 1) << "the first victim died, so Nero throws the second bolt himself";
+        }
+    }
+
+    // Released again after two bolts, the chain starts over and may strike the first two victims again.
+    startWith("nero", 5);
+    const auto monsters = rowOfDummies(3);
+    player().setSuperPowers(2);
+    pressSuperKey();
+    run(0.3);
+    pressSuperKey();
+    run(1.5);
+    std::vector<double> hps;
+    for (const auto& monster : monsters) hps.push_back(monster->hp);
+    std::ranges::sort(hps);
+    EXPECT_THAT(hps, ElementsAre(1000 - 12, 1000 - 12, 1000 - 6));
+    EXPECT_FALSE(companion().isSpecialAbilityActivated());
+}
+
 TEST_F(Companions, NeroFetchesBonusesAndWarnsOfObstaclesOnceHeHasLearntTo) {
     for (const auto& [neroLevel, hasLearnt] : {std::pair{1, false}, {6, true}}) {
         startWith("nero", neroLevel);
