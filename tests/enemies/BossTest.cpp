@@ -106,6 +106,17 @@ TEST_P(EveryBoss, CanBeReachedDiesOnceAndWinsTheMission) {
     EXPECT_EQ(Vars::achievementsController->getCounters().cBossKills, 1);
 }
 
+// A boss has no behaviour states, and that must not pass for death: the link has to hold, and leave room for others.
+TEST_P(EveryBoss, SharesAHylocustsShieldWithTheMonstersBesideIt) {
+    const Point beside{std::min(boss().centerX(), 1200.0), boss().centerY()};
+    const auto locust = wake("hylocust_01", beside.x, beside.y);
+    const auto neighbour = wake("shago_01", beside.x - 100, beside.y);
+    run(0.5);
+    EXPECT_EQ(boss().locustDamageModifier, 0.5);
+    EXPECT_NE(boss().filter(), nullptr);
+    EXPECT_EQ(neighbour->locustDamageModifier, 0.5);
+}
+
 TEST_P(EveryBoss, HasRoomToMoveAndAWeakSpotInTheLineOfFire) {
     const bool fillsTheHeight = boss().id == "raos";
     EXPECT_TRUE(fillsTheHeight || boss().vertical.low < boss().vertical.high);

@@ -53,7 +53,9 @@ void MonsterHylocust::findSlave() {
 void MonsterHylocust::updateLinks(double time) {
     for (auto link = links_.begin(); link != links_.end();) {
         const auto slave = lockAlive(link->slave);
-        if (!slave || !slave->state || slave->x() <= MIN_SLAVE_X) {
+        // A monster loses its states when it dies; a boss never has any, so only its own death lets it go.
+        const bool isStateless = slave && !slave->state && !slave->isBoss;
+        if (!slave || isStateless || slave->x() <= MIN_SLAVE_X) {
             release(*link);
             link = links_.erase(link);
         } else {
