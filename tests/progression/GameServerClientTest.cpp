@@ -76,6 +76,7 @@ TEST_F(GameServerClientTest, APortraitReachesItsUserOnlyWhileThatUserIsListed) {
     EXPECT_EQ(stale[0]->sprite->numChildren(), 0);
     EXPECT_EQ(fresh[0]->sprite->width(), 8);
     EXPECT_EQ(fresh[1]->sprite->numChildren(), 0);
+    EXPECT_THAT(host->received["[GAME]PICTURE LOADED"], SizeIs(1)) << "only the listed user's picture is announced";
 }
 
 TEST_F(GameServerClientTest, EveryPlaceGoesToTheLatestCaller) {

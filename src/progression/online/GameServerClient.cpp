@@ -131,8 +131,9 @@ std::shared_ptr<User> parseTopRow(std::string_view row) {
 }
 
 void showPicture(const std::shared_ptr<User>& user, platform::Bitmap bitmap) {
-    SocialBridge::JS_LOG("PICTURE LOADED");
+    // A newer list has dropped the user, and with it the sprite that wanted the picture.
     if (GameServerClient::utility_list.getItemIndex(user) < 0) return;
+    SocialBridge::JS_LOG("PICTURE LOADED");
     user->sprite->addChild(std::make_shared<platform::Image>(platform::Texture::fromBitmap(std::move(bitmap))));
 }
 

@@ -113,6 +113,7 @@ void onSignal(std::string_view message) {
 
 void onMe(std::string_view text) {
     const Pieces fields(text, "::");
+    // Nobody without an id: the log-in post would rename the record that every anonymous player shares.
     if (fields[0].empty()) return;
 
     const auto me = session->me = std::make_shared<User>(fields[0], fields[1], fields[2]);
