@@ -398,5 +398,18 @@ TEST_F(Kaylus, IsHurtThroughItsMiteWhileThatIsInFront) {
     EXPECT_TRUE(mite->isDead);
 }
 
+TEST_F(Kaylus, StopsItsMiteMidSlideWithTheKillingHit) {
+    const auto mite = dynamic_cast<MonsterBossKaylus&>(boss()).satellite;
+    ASSERT_TRUE(waitForPhase(SPECIAL, 0.65));
+    ASSERT_TRUE(waitForPhase(FLY, 4.1));
+    const double fallenAt = mite->x();
+    EXPECT_GT(shootAt(mite->position(), 1e6), 0);
+    ASSERT_TRUE(boss().isDead);
+
+    run(0.2);
+    ASSERT_TRUE(mite->visible()) << "still dying";
+    EXPECT_EQ(mite->x(), fallenAt);
+}
+
 }  // namespace
 }  // namespace korvath::test
