@@ -250,6 +250,23 @@ TEST_F(Companions, SuturasNetsHoldAndDrainAndPassOnWhenAVictimIsGone) {
     EXPECT_EQ(countOn<SuturaNet>(*level().bulletsPlane), 0);
 }
 
+TEST_F(Companions, SuturasNetIsAsWideAsTheVictimsPictureUpToItsLargestScale) {
+    startWith("sutura", 1);
+    struct Case {
+        double pictureScale, monsterScale, netScale;
+    };
+    // The net's movie is 40 px wide, the monster's picture 100 px.
+    for (const auto& [pictureScale, monsterScale, netScale] : {Case{0.3, 1.5, 0.75}, Case{1, 1, 1.3}}) {
+        const auto monster = dummy({900, 300});
+        monster->display()->setScale(pictureScale);
+        monster->setScale(monsterScale);
+        const auto net = level().bulletsPlane->emplaceChild<SuturaNet>(monster, 1);
+        EXPECT_DOUBLE_EQ(net->getChildAt(0)->scaleX(), netScale) << pictureScale << " " << monsterScale;
+        EXPECT_DOUBLE_EQ(net->getChildAt(0)->scaleY(), netScale) << pictureScale << " " << monsterScale;
+        net->dispose();
+    }
+}
+
 TEST_F(Companions, Gamma9sSightsMakeTheNextHitFatalAndOutlastTheSpecial) {
     startWith("gamma9", 1);
     const auto monsters = rowOfDummies(3);

@@ -3,6 +3,7 @@
 #include "game/Controller.h"
 #include "game/actors/Bonus.h"
 #include "game/actors/Obstacle.h"
+#include "game/gadgets/HeroShield.h"
 #include "game/heroes/HeroPhagien.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/Weapon.h"
@@ -141,6 +142,16 @@ TEST_F(Heroes, SyrinxBlastsWiderAndPhagienStartsWithMoreTime) {
 
     start({.hero = "phagien", .heroLevel = 6});
     EXPECT_EQ(level().levelTime, level().initialTime + 10);
+}
+
+TEST_F(Heroes, TheirShieldTakesItsPlaceBeforeTheyMove) {
+    startEmpty({.companion = "sutura", .companionLevel = 2});
+    engine.touch(0, TouchPhase::Began, {700, 300});
+    run(0.3);
+    const platform::Point before = hero().centerPT();
+    step();
+    EXPECT_LT(hero().centerY(), before.y);
+    EXPECT_EQ(hero().shield()->position(), before);
 }
 
 class Tentacles : public Arena {

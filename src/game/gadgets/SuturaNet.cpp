@@ -21,8 +21,10 @@ SuturaNet::SuturaNet(const std::shared_ptr<Monster>& victim, double damagePerSec
     : target_(victim), damagePerSec_(damagePerSec), mc_(addChild(Vars::library->createMovie("gadget_sutura_net"))) {
     victim->isFrozen = true;
     mc_->alignPivot();
-    mc_->setWidth(victim->width());
-    mc_->setHeight(victim->width());
+    // As wide as the picture, measured without the monster's own scale.
+    const double side = victim->display()->width();
+    mc_->setWidth(side);
+    mc_->setHeight(side);
     if (mc_->scaleX() >= LARGEST_SCALE) mc_->setScale(LARGEST_SCALE);
     mc_->setAlpha(MESH_ALPHA);
     springIn(*this, {.scale = 4, .seconds = FADE_TIME});

@@ -62,6 +62,8 @@ void Hero::updateWeaponLevel() {
 
 void Hero::onUpdate(double time) {
     setFiring(Vars::game->isThereAnythingToShootAt());
+    // The shield settles on the hit box of the frame before, so it trails a fast hero by one frame.
+    if (shield_) shield_->onUpdate(time);
     if (Vars::player->controlAbsolutePosition) {
         steerToTouch(time);
     } else {
@@ -69,7 +71,6 @@ void Hero::onUpdate(double time) {
     }
     CharacterAbstract::onUpdate(time);
     stayOnStage();
-    if (shield_) shield_->onUpdate(time);
     if (!isFlinching()) animateFlight(std::abs(speed.y()) <= HOVER_SHARE * maxSpeedY, FLIGHT_FADE);
 }
 
