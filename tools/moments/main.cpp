@@ -39,9 +39,7 @@ struct Request {
     std::string prefix;
     std::vector<double> shots;   ///< s
     std::vector<double> supers;  ///< s
-    std::optional<std::string> hero;
-    std::optional<std::string> companion;
-    std::optional<int> level;
+    korvath::test::CrewChoice crew;
 };
 
 /// Null when the arguments make no sense.
@@ -57,11 +55,11 @@ std::optional<Request> parse(int argc, char** argv) {
         if (++i == argc) return std::nullopt;
         const std::string value = argv[i];
         if (argument == "--hero") {
-            request.hero = value;
+            request.crew.hero = value;
         } else if (argument == "--companion") {
-            request.companion = value;
+            request.crew.companion = value;
         } else if (argument == "--level") {
-            request.level = std::stoi(value);
+            request.crew.level = std::stoi(value);
         } else if (argument == "--super") {
             request.supers.push_back(std::stod(value));
         } else {
@@ -80,13 +78,8 @@ std::optional<Request> parse(int argc, char** argv) {
 
 /// Leaves the new player's crew alone unless asked otherwise.
 void board(const Request& request) {
-    using korvath::test::Crew;
-    if (!request.hero && !request.companion && !request.level) return;
-    Crew crew = Crew::usualFor(request.mission);
-    if (request.hero) crew = crew.withHero(*request.hero);
-    if (request.companion) crew = crew.withCompanion(*request.companion);
-    if (request.level) crew.heroLevel = crew.companionLevel = *request.level;
-    crew.board();
+    if (request.crew.isEmpty()) return;
+    request.crew.appliedTo(korvath::test::Crew::usualFor(request.mission)).board();
 }
 
 void hover(korvath::test::GameHarness& game, bool& isThrusting) {

@@ -24,9 +24,7 @@ Flies the missions FIRST to LAST (1 to 42) with the levels that a player has by 
 
 struct Request {
     std::vector<int> range;
-    std::optional<std::string> hero;
-    std::optional<std::string> companion;
-    std::optional<int> level;
+    CrewChoice crew;
     Hands hands = Reflexes{};
     Screen screen = Screen::Wide;
     int tries = 1;
@@ -38,11 +36,11 @@ Request parse(const std::vector<std::string>& words) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word == "--hero") {
-            request.hero = words.at(++i);
+            request.crew.hero = words.at(++i);
         } else if (word == "--companion") {
-            request.companion = words.at(++i);
+            request.crew.companion = words.at(++i);
         } else if (word == "--level") {
-            request.level = std::stoi(words.at(++i));
+            request.crew.level = std::stoi(words.at(++i));
         } else if (word == "--novice") {
             request.hands = NOVICE;
         } else if (word == "--idle") {
@@ -66,10 +64,7 @@ void rehearse(const Request& request) {
     game.waitForCrop();
     fmt::print("{}\n", Attempt::heading());
     for (int mission = request.range.front(); mission <= request.range.back(); ++mission) {
-        Crew crew = Crew::usualFor(mission);
-        crew.hero = request.hero.value_or(crew.hero);
-        crew.companion = request.companion.value_or(crew.companion);
-        if (request.level) crew.heroLevel = crew.companionLevel = *request.level;
+        const Crew crew = request.crew.appliedTo(Crew::usualFor(mission));
         for (int i = 0; i < request.tries; ++i) {
             const Attempt attempt = Attempt::rehearse(game, mission, crew, request.hands);
             const auto hits = request.listsHits ? fmt::format("{:.0f}", fmt::join(attempt.hitTimes, " ")) : "";

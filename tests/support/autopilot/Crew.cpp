@@ -23,6 +23,13 @@ Crew Crew::usualFor(int mission) {
     return {"humron", levels.hero, "sutura", levels.companion};
 }
 
+Crew CrewChoice::appliedTo(Crew crew) const {
+    crew.hero = hero.value_or(crew.hero);
+    crew.companion = companion.value_or(crew.companion);
+    if (level) crew.heroLevel = crew.companionLevel = *level;
+    return crew;
+}
+
 Crew Crew::selected() {
     const Player& player = *Vars::player;
     return {player.selectedHeroName, player.currentHero()->level(), player.selectedCompanionName,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace korvath::test {
@@ -20,6 +21,16 @@ struct Crew {
     int heroLevel = 1;
     std::string companion;
     int companionLevel = 1;
+};
+
+/// What is asked for instead of a crew, for trying missions by hand; whatever is left unset stays as it was.
+struct CrewChoice {
+    std::optional<std::string> hero;
+    std::optional<std::string> companion;
+    std::optional<int> level;  ///< of both
+
+    bool isEmpty() const { return !hero && !companion && !level; }
+    Crew appliedTo(Crew crew) const;
 };
 
 }  // namespace korvath::test
