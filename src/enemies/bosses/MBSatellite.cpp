@@ -1,5 +1,8 @@
 #include "enemies/bosses/MBSatellite.h"
 
+#include "app/Vars.h"
+#include "game/GamePlay.h"
+
 namespace korvath {
 
 void MBSatellite::initSatellite(std::string_view armatureName, std::string_view firstState) {
@@ -22,6 +25,8 @@ void MBSatellite::playStateArmature(double fadeTime) {
 }
 
 void MBSatellite::dieMyDarling() {
+    // It falls where it is struck, as a monster does, not at the end of whatever move it was making.
+    Vars::game->juggler->removeTweens(this);
     isDead = true;
     playDeath(1);
 }

@@ -116,8 +116,6 @@ void MonsterBossKaylus::playHitAnimation() {
 }
 
 void MonsterBossKaylus::dieMyDarling() {
-    // The mite falls where it is struck, not at the end of its slide.
-    Vars::game->juggler->removeTweens(satellite.get());
     if (!satellite->isDead) satellite->dieMyDarling();
     ArmouredBoss::dieMyDarling();
 }
