@@ -96,14 +96,14 @@ void Juggler::advanceTime(double seconds) {
 }
 
 void Juggler::settleRivals(std::size_t started) {
-    const Tween& tween = *entries_[started]->tween;
+    Tween& tween = *entries_[started]->tween;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Tween* other = entries_[i]->tween.get();
         if (!other || i == started || entries_[i]->isOver) continue;
         if (i < started) {
             other->yieldTo(tween);
         } else if (other->hasStarted()) {
-            entries_[started]->tween->yieldTo(*other);
+            tween.yieldTo(*other);
         }
     }
 }
