@@ -108,6 +108,8 @@ void SoundManager::tweenVolume(std::string_view id, double volume, double second
     Playing* playing = findPlaying(id);
     if (!playing) return;
 
+    // The newest fade alone decides: an older one left running would drag the volume back to its own end, so that
+    // music turned down during its fade-in came up again.
     scheduler().removeTweens(playing);
     scheduler().tween(playing, seconds).value(playing->volume, volume).onUpdate(playing, [this, playing] {
         if (!isMuted_) playing->setChannelVolume(playing->volume);

@@ -97,6 +97,8 @@ void MonsterBossAgmon::afterMoving(double time) {
     if (mActive == satellites[BREEDER].get()) runBirths(time);
 }
 
+// Under the orbit, clear of every satellite: over the body it would be taken for the bar of the satellite passing over
+// the top.
 platform::Point MonsterBossAgmon::healthBarPlace() const {
     double reach = 0;
     for (const auto& satellite : satellites) reach = std::max(reach, satellite->height() / 2);

@@ -12,6 +12,7 @@ protected:
         deathAnimationFadeTime = 0.15;
     }
 
+    /// Over the picture: the usual place, beside the origin, is the pivot in the middle of the gun.
     platform::Point healthBarPlace() const override { return topCenter(); }
 };
 

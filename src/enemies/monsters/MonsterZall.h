@@ -20,6 +20,8 @@ private:
 
     MonsterSpecialRow breeding_;       ///< `birthCount` counts down
     double currentBirthTimeLeft_ = 0;  ///< s until the brood is ripe
+    /// Set through a labour. A hit in labour swaps its pose for a flinch, and the brood's clock stays run down
+    /// until the brood is out, so the pose alone would let a second labour, and a second brood, begin.
     bool isReleasing_ = false;
 };
 

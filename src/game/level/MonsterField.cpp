@@ -48,6 +48,8 @@ void MonsterField::attackHeroOnContact(Monster& monster) {
     if (monster.isBoss || monster.isDead || monster.isFrozen || monster.closeAttacks <= 0) return;
     Hero& hero = *level_.hero;
     if (!monster.touches(hero)) return;
+    // Only a monster that the shield pushed away is spared its bite. One it cannot push, a gun or a cannon, still
+    // bites, weakened, or the hero could rest on it unhurt.
     if (hero.isShieldActive() && hero.shield()->onCollision(monster)) return;
 
     monster.onCloseAttack();

@@ -41,6 +41,7 @@ void ParallaxPlane::addAnimationsToJuggler(const std::shared_ptr<platform::Juggl
 
 void ParallaxPlane::onUpdate(double time) {
     setX(x() - speed * time);
+    // A plane that stops at its end still shows the pieces due there; it would never show them afterwards.
     if (isStoppable && isFinalReached()) setX(finalX_);
     setShownUpTo(toShow_, stepAt(Config::STAGE_WIDTH), true);
     setShownUpTo(toHide_, stepAt(0), false);
@@ -63,6 +64,8 @@ void ParallaxPlane::setShownUpTo(Schedule& schedule, int step, bool shown) {
     }
 }
 
+// A piece plays only while it is shown, so the scheduler carries the few pieces on stage and not every piece of a long
+// level; each starts its loop as it scrolls in.
 void ParallaxPlane::animateWhileShown(DisplayObject& piece) {
     auto* movie = dynamic_cast<reel::Movie*>(&piece);
     const auto juggler = juggler_.lock();

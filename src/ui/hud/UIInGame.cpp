@@ -136,6 +136,7 @@ void UIInGame::showMissionStartEffect() {
 }
 
 void UIInGame::showMissionEndEffect() {
+    // An open tip would stand over the banner, and answering it later would speed the world up under the results.
     message_->reset();
     banners_->showEnd();
 }

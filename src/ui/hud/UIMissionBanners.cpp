@@ -98,6 +98,7 @@ void UIMissionBanners::dismissStart() {
     sweepOut(*tfMStartName->parent(), FAR_DOWN, 0.5);
     sweepOut(*backTop_, mstartbg_top_pt.y + FAR_UP, 0.15);
     sweepOut(*backBottom_, mstartbg_btm_pt.y + FAR_DOWN, 0.15);
+    // A tip that opened under the banner has the spotlight now, and holds the level slow and dim until it is answered.
     if (!spotlight_->isOn(this)) return;
     spotlight_->hideBlackBack(RECOVERY_TIME);
     spotlight_->restoreGameTime(RECOVERY_TIME);
