@@ -123,6 +123,15 @@ TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
     };
     auto unscaled = patched({0, {0, 0, 5, 5}});
     unscaled.textureGroups[0].patchworks[0].scaleFactor = 0;
+    auto twoScales =
+        smallLibrary({{.id = "a", .layers = {still("", "dot")}}, {.id = "b", .layers = {still("", "big")}}});
+    twoScales.textureGroups.push_back({2, {{"atlas@2x.png", {{"big", {0, 0, 20, 16}}}}}});
+    const std::string endless(1 << 20, 'x');
+    const auto accents = [](int count) {
+        std::string text;
+        while (count-- > 0) text += "\u00e9";
+        return text;
+    };
     std::vector<MovieMold> doubling, chain;
     for (int level = 0; level < 100; ++level) {
         const auto inner = still("a", std::to_string(level + 1));
@@ -130,10 +139,18 @@ TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
         if (level < 30) doubling.push_back({.id = std::to_string(level), .layers = {inner, inner}});
     }
 
-    const std::pair<std::string, const char*> cases[]{
+    const std::pair<std::string, std::string> cases[]{
         {"", "Bad ZIP archive"},
         {archiveOf({}).substr(0, 200), "Bad ZIP archive"},
         {writeZip({{"version", "3"}, description}), "Zip is version 3 but the code needs 2"},
+        // A value is quoted in part, cut between characters.
+        {writeZip({{"version", "2" + endless}}),
+         "Zip is version 2" + endless.substr(0, 59) + "... but the code needs 2"},
+        {writeZip({{"version", "x" + accents(100)}}), "Zip is version x" + accents(29) + "... but the code"},
+        {writeZip({VERSION, {"library.json", R"({"md5":")" + endless + R"("})"}}),
+         R"(Required field 'frameRate' not present in {"md5":")" + endless.substr(0, 52) + "..."},
+        {writeZip({VERSION, {"library.json", R"({"md5":")" + endless}}),
+         "last read: '\"" + endless.substr(0, 59) + "...'"},
         {writeZip({smallAtlas()}), "library.json missing from zip"},
         {writeZip({description}), "version missing from zip"},
         {writeZip({VERSION, {"library.json", "{"}}), "parse error"},
@@ -151,6 +168,11 @@ TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
          "Label 'late' lies outside"},
         {archiveOf({{.id = "a", .layers = {still("", "b")}}, {.id = "b", .layers = {still("", "a")}}}),
          "Movie 'a' contains itself"},
+        // A movie shows only symbols of its own library, and of those only the images of the scale that it is made for.
+        {archiveOf({{.id = "a", .layers = {still("", "dot")}},
+                    {.id = "b", .layers = {{.keyframes = {{0, 1, "a"}, {1, 1, "ghost"}}}}}}),
+         "Movie 'b' shows 'ghost', which is not in the library"},
+        {writeZip({VERSION, described(twoScales), smallAtlas()}), "Movie 'b' shows 'big', which is not in the library"},
         {archiveOf(chain), "is nested too deeply"},
         {archiveOf(doubling), "holds too many displays"},
     };

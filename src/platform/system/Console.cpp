@@ -24,6 +24,14 @@ void Console::error(std::string_view line) {
     write(stderr, line);
 }
 
+std::string excerpt(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    constexpr unsigned char CONTINUATION_MASK = 0xC0, CONTINUATION = 0x80;
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & CONTINUATION_MASK) == CONTINUATION) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 void Console::redirect(std::function<void(std::string_view)> sink) {
     redirection = std::move(sink);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,5 +17,9 @@ public:
     /// Sends the lines of both kinds to `sink` instead; an empty one restores the streams.
     static void redirect(std::function<void(std::string_view line)> sink);
 };
+
+/// Quotes a value that may be of any length: the whole of a short `text`, or else its first `limit` bytes or fewer,
+/// cut where a character begins, followed by "...".
+std::string excerpt(std::string_view text, std::size_t limit = 60);
 
 }  // namespace platform

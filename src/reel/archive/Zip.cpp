@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include "platform/system/Console.h"
+
 namespace reel {
 namespace {
 
@@ -41,7 +43,7 @@ Archive open(const Source& source, int flags) {
 ZipEntry readEntry(zip_t* archive, zip_uint64_t index, std::uint64_t sizeLimit) {
     zip_stat_t stat;
     if (zip_stat_index(archive, index, 0, &stat) != 0) fail(zip_strerror(archive));
-    if (stat.size > sizeLimit) fail(fmt::format("'{}' is too large", stat.name));
+    if (stat.size > sizeLimit) fail(fmt::format("'{}' is too large", platform::excerpt(stat.name)));
     const File file(zip_fopen_index(archive, index, 0), zip_fclose);
     if (!file) fail(zip_strerror(archive));
 
@@ -50,7 +52,7 @@ ZipEntry readEntry(zip_t* archive, zip_uint64_t index, std::uint64_t sizeLimit) 
     const auto count = zip_fread(file.get(), entry.bytes.data(), entry.bytes.size());
     char beyond = 0;
     if (count != static_cast<zip_int64_t>(stat.size) || zip_fread(file.get(), &beyond, 1) != 0) {
-        fail(fmt::format("'{}' is damaged", entry.name));
+        fail(fmt::format("'{}' is damaged", platform::excerpt(entry.name)));
     }
     return entry;
 }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/system/Console.h"
 #include "reel/display/Library.h"
 #include "reel/display/Movie.h"
 #include "reel/mold/LayerMold.h"
@@ -25,7 +26,8 @@ double eased(double progress, double ease) {
 
 Layer::Layer(Movie& movie, const LayerMold& mold, const Library& library, bool flipbook) : mold_(&mold) {
     if (mold.keyframes.empty()) {
-        throw std::runtime_error(fmt::format("Layer '{}' of movie '{}' has no keyframes", mold.name, movie.name()));
+        throw std::runtime_error(fmt::format("Layer '{}' of movie '{}' has no keyframes", platform::excerpt(mold.name),
+                                             platform::excerpt(movie.name())));
     }
     if (!flipbook && std::ranges::all_of(mold.keyframes, &KeyframeMold::isEmpty)) {
         movie.emplaceChild<platform::Sprite>()->setName(mold.name);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/system/Console.h"
 #include "reel/display/ImageCreator.h"
 #include "reel/display/MovieCreator.h"
 
@@ -34,7 +35,7 @@ std::vector<std::string> LibraryImpl::imageSymbols() const {
 
 std::shared_ptr<Movie> LibraryImpl::createMovie(std::string_view id) const {
     auto movie = std::dynamic_pointer_cast<Movie>(createDisplayObject(id));
-    if (!movie) throw std::invalid_argument(fmt::format("{} is not a Movie", id));
+    if (!movie) throw std::invalid_argument(fmt::format("{} is not a Movie", platform::excerpt(id)));
     return movie;
 }
 
@@ -66,13 +67,13 @@ const LibraryImpl::Creators& LibraryImpl::creators() const {
 
 const SymbolCreator& LibraryImpl::creatorOf(std::string_view id) const {
     const auto found = creators().find(id);
-    if (found == creators().end()) throw std::out_of_range(fmt::format("No such id '{}'", id));
+    if (found == creators().end()) throw std::out_of_range(fmt::format("No such id '{}'", platform::excerpt(id)));
     return *found->second;
 }
 
 const ImageCreator& LibraryImpl::imageCreatorOf(std::string_view id) const {
     const auto* creator = dynamic_cast<const ImageCreator*>(&creatorOf(id));
-    if (!creator) throw std::invalid_argument(fmt::format("{} is not an Image", id));
+    if (!creator) throw std::invalid_argument(fmt::format("{} is not an Image", platform::excerpt(id)));
     return *creator;
 }
 

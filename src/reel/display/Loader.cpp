@@ -41,8 +41,8 @@ void Loader::onEntry(ZipEntry entry) {
         atlasBytes_[name] = std::move(bytes);
     } else if (name == LibraryLoader::VERSION_LOCATION) {
         if (bytes != LibraryLoader::VERSION) {
-            throw std::runtime_error(
-                fmt::format("Zip is version {} but the code needs {}", bytes, LibraryLoader::VERSION));
+            throw std::runtime_error(fmt::format("Zip is version {} but the code needs {}", platform::excerpt(bytes),
+                                                 LibraryLoader::VERSION));
         }
         isVersionChecked_ = true;
     } else if (name != LibraryLoader::MD5_LOCATION) {
@@ -65,6 +65,7 @@ void Loader::onEndOfArchive() {
     });
 
     group_ = mold_->bestTextureGroupForScaleFactor(static_cast<int>(scaleFactor_));
+    validateReferences(*mold_, group_);
     if (group_) {
         for (const auto& atlas : group_->atlases) {
             auto bytes = takeAtlasBytes(atlas);
@@ -82,7 +83,9 @@ void Loader::onEndOfArchive() {
 
 std::string Loader::takeAtlasBytes(const AtlasMold& atlas) {
     auto stored = atlasBytes_.extract(atlas.file);
-    if (!stored) throw std::runtime_error(fmt::format("Expected an atlas '{}', but it wasn't in the zip", atlas.file));
+    if (!stored)
+        throw std::runtime_error(
+            fmt::format("Expected an atlas '{}', but it wasn't in the zip", platform::excerpt(atlas.file)));
     return std::move(stored.mapped());
 }
 
@@ -94,10 +97,10 @@ void Loader::decodeAtlas(const AtlasMold& atlas, std::string png, const std::sha
                                     baseTextureLoaded(atlas, *Texture::fromBitmap(image.unload(), atlas.scaleFactor(),
                                                                                   owner_->generateMipMaps()));
                                 }));
-    decoding->failed.connect(
-        this, step([&atlas](const Future::Failure& failure) {
-            throw std::runtime_error(fmt::format("Cannot decode atlas '{}': {}", atlas.file, failure.what()));
-        }));
+    decoding->failed.connect(this, step([&atlas](const Future::Failure& failure) {
+                                 throw std::runtime_error(fmt::format("Cannot decode atlas '{}': {}",
+                                                                      platform::excerpt(atlas.file), failure.what()));
+                             }));
 }
 
 void Loader::baseTextureLoaded(const AtlasMold& atlas, const Texture& base) {
@@ -116,7 +119,8 @@ void Loader::addPatchwork(const PatchworkMold& patchwork) {
     for (const auto& [atlas, region, position] : patchwork.patches) {
         const auto* whole = atlas < group_->atlases.size() ? &sheets_.at(group_->atlases[atlas].file) : nullptr;
         if (!whole || region.isEmpty() || whole->region.intersection(region) != region) {
-            throw std::runtime_error(fmt::format("A patch of image '{}' lies in no atlas", patchwork.image.symbol));
+            throw std::runtime_error(
+                fmt::format("A patch of image '{}' lies in no atlas", platform::excerpt(patchwork.image.symbol)));
         }
         patches.push_back({whole->sheet, region, position});
     }

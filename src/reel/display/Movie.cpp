@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/system/Console.h"
 #include "reel/display/Layer.h"
 #include "reel/mold/MovieMold.h"
 
@@ -97,7 +98,7 @@ int Movie::extractFrame(Position position) const {
     if (const int* frame = std::get_if<int>(&position)) return *frame;
     const auto label = std::get<std::string_view>(position);
     const int frame = getFrameForLabel(label);
-    if (frame == NO_FRAME) throw std::invalid_argument(fmt::format("No such label '{}'", label));
+    if (frame == NO_FRAME) throw std::invalid_argument(fmt::format("No such label '{}'", platform::excerpt(label)));
     return frame;
 }
 

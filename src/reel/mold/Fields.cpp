@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/system/Console.h"
+
 namespace reel {
 namespace {
 
@@ -26,7 +28,8 @@ bool isGiven(const json& object, const char* key) {
 const json& require(const json& object, const char* key) {
     const auto found = object.find(key);
     if (found == object.end()) {
-        throw std::runtime_error(fmt::format("Required field '{}' not present in {}", key, object.dump()));
+        throw std::runtime_error(
+            fmt::format("Required field '{}' not present in {}", key, platform::excerpt(object.dump())));
     }
     return *found;
 }

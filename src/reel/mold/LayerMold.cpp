@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "platform/system/Console.h"
 #include "reel/mold/Fields.h"
 
 namespace reel {
@@ -26,8 +27,8 @@ LayerMold LayerMold::fromJSON(const nlohmann::json& object) {
                    .keyframes = requireMolds<KeyframeMold>(object, "keyframes")};
     for (const auto& keyframe : mold.keyframes) {
         if (keyframe.index < 0 || keyframe.duration < 0 || keyframe.duration > MAX_FRAMES - keyframe.index) {
-            throw std::runtime_error(
-                fmt::format("Layer '{}' has a keyframe outside frames 0-{}", mold.name, MAX_FRAMES - 1));
+            throw std::runtime_error(fmt::format("Layer '{}' has a keyframe outside frames 0-{}",
+                                                 platform::excerpt(mold.name), MAX_FRAMES - 1));
         }
     }
     return mold;

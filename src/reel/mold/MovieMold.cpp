@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "platform/system/Console.h"
 #include "reel/mold/Fields.h"
 
 namespace reel {
@@ -26,7 +27,8 @@ void MovieMold::fillLabels() {
         for (const auto& keyframe : layer.keyframes) {
             if (!keyframe.label) continue;
             if (keyframe.index < 0 || keyframe.index >= std::ssize(labels)) {
-                throw std::runtime_error(fmt::format("Label '{}' lies outside movie '{}'", *keyframe.label, id));
+                throw std::runtime_error(fmt::format("Label '{}' lies outside movie '{}'",
+                                                     platform::excerpt(*keyframe.label), platform::excerpt(id)));
             }
             labels[keyframe.index].push_back(*keyframe.label);
         }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "platform/system/Console.h"
 #include "reel/mold/Fields.h"
 
 namespace reel {
@@ -37,7 +38,7 @@ nlohmann::json patchToJSON(const PatchworkMold::Patch& patch) {
 PatchworkMold PatchworkMold::fromJSON(const nlohmann::json& object) {
     PatchworkMold mold{AtlasTextureMold::fromJSON(object), requireWhole(object, "scaleFactor")};
     if (mold.scaleFactor < 1) {
-        throw std::runtime_error(fmt::format("Image '{}' has a scale below 1", mold.image.symbol));
+        throw std::runtime_error(fmt::format("Image '{}' has a scale below 1", platform::excerpt(mold.image.symbol)));
     }
     for (const auto* patch : requireList(object, "patches")) mold.patches.push_back(patchFromJSON(*patch));
 
@@ -46,7 +47,8 @@ PatchworkMold PatchworkMold::fromJSON(const nlohmann::json& object) {
                patch.position.y + patch.region.height <= size.height;
     };
     if (!std::ranges::all_of(mold.patches, liesInside)) {
-        throw std::runtime_error(fmt::format("A patch of image '{}' lies outside it", mold.image.symbol));
+        throw std::runtime_error(
+            fmt::format("A patch of image '{}' lies outside it", platform::excerpt(mold.image.symbol)));
     }
     return mold;
 }

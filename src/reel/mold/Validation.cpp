@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "platform/system/Console.h"
 #include "reel/mold/LibraryMold.h"
 
 namespace reel {
@@ -67,7 +69,7 @@ private:
     }
 
     [[noreturn]] static void fail(const Node& node, std::string_view fault) {
-        throw std::runtime_error(fmt::format("Movie '{}' {}", node.mold->id, fault));
+        throw std::runtime_error(fmt::format("Movie '{}' {}", platform::excerpt(node.mold->id), fault));
     }
 
     std::map<std::string_view, Node> nodes_;
@@ -85,11 +87,33 @@ void validateMovies(const LibraryMold& library) {
     NestingCheck(library.movies).run();
 }
 
+void validateReferences(const LibraryMold& library, const TextureGroupMold* group) {
+    std::set<std::string_view> symbols;
+    for (const auto& movie : library.movies) symbols.insert(movie.id);
+    if (group) {
+        for (const auto& atlas : group->atlases) {
+            for (const auto& image : atlas.textures) symbols.insert(image.symbol);
+        }
+        for (const auto& patchwork : group->patchworks) symbols.insert(patchwork.image.symbol);
+    }
+    for (const auto& movie : library.movies) {
+        for (const auto& layer : movie.layers) {
+            for (const auto& keyframe : layer.keyframes) {
+                if (!keyframe.ref || symbols.contains(*keyframe.ref)) continue;
+                throw std::runtime_error(fmt::format("Movie '{}' shows '{}', which is not in the library",
+                                                     platform::excerpt(movie.id), platform::excerpt(*keyframe.ref)));
+            }
+        }
+    }
+}
+
 void validateRegions(const AtlasMold& atlas, double width, double height) {
     for (const auto& [symbol, region, origin] : atlas.textures) {
         const bool fits = std::min({region.x, region.y, region.width, region.height}) >= 0 &&
                           region.x + region.width <= width && region.y + region.height <= height;
-        if (!fits) throw std::runtime_error(fmt::format("Image '{}' lies outside atlas '{}'", symbol, atlas.file));
+        if (!fits)
+            throw std::runtime_error(fmt::format("Image '{}' lies outside atlas '{}'", platform::excerpt(symbol),
+                                                 platform::excerpt(atlas.file)));
     }
 }
 
