@@ -81,7 +81,7 @@ Process::Process(const std::vector<std::string>& command, const std::filesystem:
 
 Process::~Process() {
     if (status()) return;
-    kill(pid_, SIGKILL);
+    ::kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
 }
 
@@ -106,7 +106,12 @@ std::optional<int> Process::waitForEnd() {
 }
 
 std::optional<int> Process::close() {
-    if (!status()) kill(pid_, SIGTERM);
+    if (!status()) ::kill(pid_, SIGTERM);
+    return waitForEnd();
+}
+
+std::optional<int> Process::kill() {
+    if (!status()) ::kill(pid_, SIGKILL);
     return waitForEnd();
 }
 

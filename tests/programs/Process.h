@@ -35,6 +35,8 @@ public:
     std::optional<int> waitForEnd();
     /// Asks it to end, as logging out does, and waits for that.
     std::optional<int> close();
+    /// Ends it at once, as a crash does, and waits for that.
+    std::optional<int> kill();
 
 private:
     std::filesystem::path outputFile_;

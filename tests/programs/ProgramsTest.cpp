@@ -15,7 +15,9 @@
 #include "progression/Player.h"
 #include "progression/SaveData.h"
 #include "progression/Saver.h"
+#include "reel/archive/Zip.h"
 #include "support/GameHarness.h"
+#include "support/SmallLibrary.h"
 #include "ui/UIController.h"
 
 namespace korvath::test {
@@ -204,6 +206,56 @@ TEST_F(LongProgramsTest, AMissingArchiveIsNamedAndEndsTheProgramOnceTheMessageIs
         return program->status().has_value();
     });
     EXPECT_EQ(program->status(), 1);
+}
+
+/// The game with a first archive of its own, which is damaged.
+class DamagedArchiveTest : public LongProgramsTest {
+protected:
+    void launchWith(const std::string& archive) {
+        fs::copy(installed / "korvath", home.path(), fs::copy_options::overwrite_existing);
+        std::ofstream(home.path() / "korv_ui.zip", std::ios::binary) << archive;
+        launch(home.path() / "korvath");
+    }
+
+    /// The desktop is black where no window is.
+    bool showsAWindow() const {
+        const auto pixels = desktop.screenshot().pixels;
+        for (std::size_t at = 0; at < pixels.size(); at += platform::Bitmap::BYTES_PER_PIXEL) {
+            if (pixels[at] != 0 || pixels[at + 1] != 0 || pixels[at + 2] != 0) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(DamagedArchiveTest, EndsTheProgramWithAShortMessageThatNamesTheArchiveAndTheFault) {
+    using reel::test::smallLibrary;
+    const std::pair<std::string, std::string> cases[]{
+        {reel::writeZip({{"version", std::string(20 << 20, '2')}}),
+         "korv_ui.zip could not be loaded. Zip is version 2222"},
+        {reel::LibraryArchive::write(
+             smallLibrary({{.id = "rouleau", .layers = {reel::test::still("", "zzrouleau_1")}}}),
+             {reel::test::smallAtlas()}),
+         "korv_ui.zip could not be loaded. Movie 'rouleau' shows 'zzrouleau_1', which is not in the library"},
+    };
+    for (const auto& [archive, message] : cases) {
+        launchWith(archive);
+        await("the box", [this] { return showsAWindow(); });
+        EXPECT_THAT(program->errors(), testing::HasSubstr(message));
+        EXPECT_LT(program->errors().size(), 1000);
+        eventually([this] {
+            desktop.press("Return");
+            return program->status().has_value();
+        });
+        EXPECT_EQ(program->status(), 1);
+        EXPECT_TRUE(eventually([this] { return !showsAWindow(); }));
+    }
+}
+
+TEST_F(DamagedArchiveTest, TheMessageBoxGoesWhenTheProgramIsKilled) {
+    launchWith(reel::writeZip({{"version", "3"}}));
+    await("the box", [this] { return showsAWindow(); });
+    program->kill();
+    EXPECT_TRUE(eventually([this] { return !showsAWindow(); }, std::chrono::seconds(10)));
 }
 
 }  // namespace

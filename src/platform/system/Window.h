@@ -46,7 +46,8 @@ public:
 
     /// Whether the device is kept from dimming and sleeping.
     static void setKeepAwake(bool keepAwake);
-    /// Writes `message` to standard error, and shows it in a message box if there is a display.
+    /// Writes `message` to standard error, and shows the start of it in a message box if there is a display. The box
+    /// is a process of its own, which goes when this one does; this returns when the box is dismissed or has failed.
     /// Call it once the window is gone.
     static void showError(const std::string& title, const std::string& message);
     /// Where the running program's file lies.
