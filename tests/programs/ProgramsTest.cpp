@@ -217,6 +217,12 @@ protected:
         launch(home.path() / "korvath");
     }
 
+    /// The game's window has gone by the time that the message is written.
+    void awaitTheBox() {
+        await("the message", [this] { return program->errors().find("could not be loaded") != std::string::npos; });
+        await("the box", [this] { return showsAWindow(); });
+    }
+
     /// The desktop is black where no window is.
     bool showsAWindow() const {
         const auto pixels = desktop.screenshot().pixels;
@@ -239,9 +245,11 @@ TEST_F(DamagedArchiveTest, EndsTheProgramWithAShortMessageThatNamesTheArchiveAnd
     };
     for (const auto& [archive, message] : cases) {
         launchWith(archive);
-        await("the box", [this] { return showsAWindow(); });
-        EXPECT_THAT(program->errors(), testing::HasSubstr(message));
-        EXPECT_LT(program->errors().size(), 1000);
+        awaitTheBox();
+        const auto errors = program->errors();
+        const auto line = errors.substr(errors.find("korv_ui.zip"));
+        EXPECT_THAT(line, testing::StartsWith(message));
+        EXPECT_LT(line.size(), 200) << line;
         eventually([this] {
             desktop.press("Return");
             return program->status().has_value();
@@ -253,7 +261,7 @@ TEST_F(DamagedArchiveTest, EndsTheProgramWithAShortMessageThatNamesTheArchiveAnd
 
 TEST_F(DamagedArchiveTest, TheMessageBoxGoesWhenTheProgramIsKilled) {
     launchWith(reel::writeZip({{"version", "3"}}));
-    await("the box", [this] { return showsAWindow(); });
+    awaitTheBox();
     program->kill();
     EXPECT_TRUE(eventually([this] { return !showsAWindow(); }, std::chrono::seconds(10)));
 }
