@@ -72,6 +72,19 @@ TEST_F(SocialTest, AWaitingInvitationFillsWhenTheFriendsArrive) {
     EXPECT_NEAR(portrait->getBounds(nullptr).height, 58, 1e-6);
 }
 
+TEST_F(SocialTest, AnEmptyOfferIsAskedForOnceMoreAtEveryOpening) {
+    const auto asksOnOpening = [this] {
+        const auto before = sent(protocol::GET_FRIENDS).size();
+        tap({"ui_sm_top_btn_star", "ui_fb_btn_invite"});
+        const auto asks = sent(protocol::GET_FRIENDS).size() - before;
+        tap({"ui_universal_btn_x"});
+        return asks;
+    };
+    EXPECT_EQ(asksOnOpening(), 2U) << "one ask waits for the friends, one more follows as for any short offer";
+    sendFriends(0);
+    EXPECT_EQ(asksOnOpening(), 2U) << "an empty list is as short";
+}
+
 TEST_F(SocialTest, EveryFifthFriendEarnsAStarOnceTheInvitationIsConfirmed) {
     player().invitedFriendsCount = 3;
     sendFriends(4);

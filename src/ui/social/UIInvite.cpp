@@ -15,10 +15,8 @@ namespace korvath {
 namespace {
 
 /// Asks for more friends unless those on offer are enough for a star.
-void topUpOffer() {
-    if (std::ssize(ExternalUtils::invitable_friends) < Player::INVITATIONS_PER_STAR) {
-        ExternalUtils::fb_get_invitable_friends();
-    }
+void topUpOffer(std::ptrdiff_t offered) {
+    if (offered < Player::INVITATIONS_PER_STAR) ExternalUtils::fb_get_invitable_friends();
 }
 
 std::shared_ptr<UIInviteUserItem> getItem(const std::shared_ptr<User>& user) {
@@ -38,7 +36,7 @@ void UIInvite::init() {
     container->addEventListener(this, platform::Event::TRIGGERED, [this] { onItemBtn(); });
     btnSelect = connectButton(*this, "ui_inv_btn_select", this, [this] { onBtnSelect(); });
     btnSend = connectButton(*this, "ui_inv_btn_send", this, [this] { onBtnSend(); });
-    topUpOffer();
+    topUpOffer(std::ssize(ExternalUtils::invitable_friends));
     UIWindow::init();
 }
 
@@ -50,16 +48,18 @@ void UIInvite::show() {
 
 void UIInvite::checkFriends() {
     btnSend->setEnabled(false);
-    if (!ExternalUtils::invitable_friends.empty()) {
+    // An empty offer is as short as any: it is asked for once more, after the ask that waits for it.
+    const auto offered = std::ssize(ExternalUtils::invitable_friends);
+    if (offered > 0) {
         updateContainer(ExternalUtils::invitable_friends);
-        topUpOffer();
-        return;
+    } else {
+        setWaiting(true);
+        btnSelect->setEnabled(false);
+        nobodyNotice_->setVisible(false);
+        ExternalUtils::fb_get_invitable_friends(
+            platform::Tie(this).guard([this](const Users& users) { updateContainer(users); }));
     }
-    setWaiting(true);
-    btnSelect->setEnabled(false);
-    nobodyNotice_->setVisible(false);
-    ExternalUtils::fb_get_invitable_friends(
-        platform::Tie(this).guard([this](const Users& users) { updateContainer(users); }));
+    topUpOffer(offered);
 }
 
 void UIInvite::updateContainer(const Users& users) {
