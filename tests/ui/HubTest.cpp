@@ -125,6 +125,19 @@ TEST_F(HubTest, TheMenuPanelClosesOnAnyOtherPress) {
     EXPECT_EQ(panelY(), 632);
     tap({"ui_mm_btn_menu", "ui_sm_chs_btn_ch1"});
     EXPECT_EQ(panelY(), 632);
+
+    // A second press while the panel slides, up or down, sends it home.
+    const auto menu = game.find("ui_mm_btn_menu");
+    for (const bool fromOpen : {false, true}) {
+        if (fromOpen) tap({"ui_mm_btn_menu"});
+        game.tap(*menu);
+        game.run(0.05);
+        ASSERT_TRUE(panelY() > 302 && panelY() < 632) << "still sliding";
+        game.tap(*menu);
+        game.run(SETTLE_TIME);
+        EXPECT_EQ(panelY(), 632) << (fromOpen ? "closing" : "opening");
+        EXPECT_EQ(game.find("ui_sp_btn_arrow")->rotation(), 0);
+    }
 }
 
 TEST_F(HubTest, TheTopBarFollowsANewStarAndShowsAHugeScoreInFull) {

@@ -102,13 +102,11 @@ void UISelectionMenu::effectStarAdded() {
     update();
 }
 
-/// Every press in the hub closes the panel, except the one that opens it.
+/// Every press in the hub closes the panel, the menu button's included: that one first sends a panel that
+/// is not open towards the open place, so only a panel that rests closed stays on its way up.
 void UISelectionMenu::generalButtonsHandler(const std::string& button) {
-    if (button == "ui_mm_btn_menu" && slidingPanel->y() > slidingPanelOpenY) {
-        slidePanelTo(slidingPanelOpenY, pi);
-    } else {
-        slidingPanelHide();
-    }
+    if (button == "ui_mm_btn_menu" && slidingPanel->y() > slidingPanelOpenY) slidePanelTo(slidingPanelOpenY, pi);
+    slidingPanelHide();
 }
 
 void UISelectionMenu::slidingPanelHide() {
