@@ -1,5 +1,7 @@
 #include "config/Config.h"
 #include "game/heroes/Hero.h"
+#include "progression/Achievement.h"
+#include "ui/Controls.h"
 #include "ui/UITest.h"
 #include "ui/hud/UIInGame.h"
 #include "ui/hud/UITipsController.h"
@@ -104,6 +106,26 @@ TEST_F(HudTest, AStarGainedInALevelFliesFromTheHeroToTheDock) {
     EXPECT_NEAR(star->y(), home.y, 1e-9);
     EXPECT_NEAR(star->scaleX(), 1, 1e-9);
     EXPECT_NEAR(star->alpha(), 1, 1e-9);
+}
+
+TEST_F(HudTest, TheDocksAchievementStripStaysHiddenWhileAchievementsPopUp) {
+    const auto strip = requireControl(*UIController::inGame, "ui_ingm_achiev");
+    EXPECT_EQ(strip->parent()->name(), "ui_ingm_left_dock");
+    EXPECT_TRUE(findControl(*strip, "ui_ingm_achiev_icon_place") && findControl(*strip, "i_txt_ingm_achiev_name"));
+    EXPECT_FALSE(strip->visible()) << "from the start";
+
+    startWithoutTips(1);
+    game.run(START_BANNER_TIME);
+    UIController::showAchievementPopUp(Achievement("firstmission"));
+    game.step();
+    EXPECT_TRUE(game.isShowing("ui_achievement_popup"));
+    EXPECT_FALSE(strip->visible());
+
+    strip->setVisible(true);
+    endLevel(0);
+    game.run(1);
+    game.startMission(1);
+    EXPECT_FALSE(strip->visible()) << "at the next level's start";
 }
 
 TEST_F(HudTest, TheStartBannerNamesTheMissionAndSlowsItForAWhile) {

@@ -74,6 +74,11 @@ void UIInGame::initLeftDock() {
     btnSuper = connectButton(*dockLeft, "ui_ingm_btn_superab", this, [] {
         if (Vars::game) Vars::game->releaseSuperPower();
     });
+
+    achievementPop = requireControl(*dockLeft, "ui_ingm_achiev");
+    requireControl(*achievementPop, "ui_ingm_achiev_icon_place");
+    requireText(*achievementPop, "i_txt_ingm_achiev_name");
+    achievementPop->setVisible(false);
 }
 
 void UIInGame::initRightDock() {
@@ -101,6 +106,7 @@ void UIInGame::updateOnStart() {
     spotlight_->reset();
     banners_->reset();
     message_->reset();
+    achievementPop->setVisible(false);
     restStar();
 
     heroLevelSlots_.showFirst(Vars::player->currentHero()->level());

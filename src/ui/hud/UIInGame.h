@@ -65,6 +65,8 @@ private:
     double dockLeftX = 0;  ///< as designed
     SlotRow heroLevelSlots_, companionLevelSlots_, firePowerSlots_, superSlots_;
     ButtonPtr btnSuper;
+    /// The dock's achievement strip. Achievements show in pop-ups of their own, so it never shows.
+    platform::SpritePtr achievementPop;
 
     platform::SpritePtr dockRight;
     double dockRightX = 0;  ///< as designed
