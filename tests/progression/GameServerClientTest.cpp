@@ -2,6 +2,7 @@
 
 #include "platform/render/Bitmap.h"
 #include "progression/ProfileFixture.h"
+#include "progression/online/DesktopHost.h"
 #include "progression/online/Stats.h"
 
 namespace korvath::test {
@@ -51,6 +52,26 @@ TEST_F(GameServerClientTest, AListWaitsForTheScorePostedBeforeIt) {
     EXPECT_THAT(http->pending[0].field("info"), testing::StartsWith("Local User||"));
     http->fail();
     EXPECT_EQ(http->pending.at(0).field("command"), "get_top");
+}
+
+TEST_F(GameServerClientTest, TheDesktopPlayerReachesTheServerAsALocalUserOnly) {
+    ExternalUtils::hostPage = std::make_shared<DesktopHost>();
+    ExternalUtils::initialize();
+    ASSERT_TRUE(serveUntil(ExternalUtils::fb_connected));
+    EXPECT_EQ(ExternalUtils::me()->name, "Local User");
+    ExternalUtils::db_send_scores(250, "3");
+
+    // Both the log-in post and the score carry the same anonymous face, under the player's own id.
+    std::vector<std::string> posts;
+    while (!http->pending.empty()) {
+        const auto& request = http->pending.front();
+        if (request.field("command") == "update_user") {
+            posts.push_back(request.field("facebook_id") + " " + request.field("info"));
+        }
+        http->answer("OK");
+    }
+    const auto local = fmt::format("{} Local User||{}", ExternalUtils::me()->id, Config::DEFAULT_PICTURE_URL);
+    EXPECT_THAT(posts, ElementsAre(local, local));
 }
 
 TEST_F(GameServerClientTest, ReadsWhatItCanOfBrokenRows) {

@@ -34,7 +34,7 @@ TEST_F(RealNetworkTest, TheDesktopPlayerIsListedOnceAndByNameAcrossRestarts) {
 
         const auto top = answerTo<Users>([](auto done) { ExternalUtils::db_get_top_on_level("3", done); });
         ASSERT_THAT(idsOf(top), ElementsAre(ExternalUtils::me()->id));
-        EXPECT_EQ(top[0]->name, platform::Device::loginName().value_or("Player"));
+        EXPECT_EQ(top[0]->name, "Local User");
         EXPECT_EQ(top[0]->scores, 500'000'000);
     }
     EXPECT_EQ(answerTo<Users>(ExternalUtils::db_get_top_global).at(0)->scores, 5'000'000'000);

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "platform/display/Quad.h"
-#include "platform/system/Device.h"
 #include "platform/system/MainQueue.h"
 #include "progression/online/ExternalUtils.h"
 #include "progression/online/HostPage.h"
@@ -241,7 +240,7 @@ TEST_F(OnlineTest, AWonMissionsScoreComesBackInTheLevelTopAndTheLeaderboard) {
     const TemporaryDataHome serverHome;
     const ServerProcess server(serverHome.path() / "server.db");
     connectTo(server.url());
-    const auto myName = platform::Device::loginName().value_or("Player");
+    const std::string myName = "Local User";
     ExternalUtils::updateUser("", "rival", "Rival||", 5'000'000'000);
 
     startWithoutTips(1);

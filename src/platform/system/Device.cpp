@@ -1,9 +1,9 @@
 #include "platform/system/Device.h"
 
+#include <optional>
+
 #include <SDL_platform.h>
 #include <malloc.h>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -19,12 +19,6 @@ std::string Device::manufacturer() {
 
 void Device::setManufacturer(std::string manufacturer) {
     pretendedManufacturer = std::move(manufacturer);
-}
-
-std::optional<std::string> Device::loginName() {
-    const passwd* account = getpwuid(getuid());
-    if (!account) return std::nullopt;
-    return account->pw_name;
 }
 
 void Device::releaseFreedMemory() {

@@ -6,10 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "config/Config.h"
 #include "platform/system/Console.h"
-#include "platform/system/Device.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/MainQueue.h"
+#include "progression/online/GameServerClient.h"
 #include "progression/online/Protocol.h"
 #include "utils/Utils.h"
 
@@ -43,7 +44,10 @@ std::string readOrMakeId() {
 void DesktopHost::AS_Call(std::string_view command, std::string_view /*parameter*/) {
     if (command == protocol::CHECK_LOGIN || command == protocol::DO_LOGIN) {
         answer(std::string(protocol::LOGIN_CONNECTED));
-        answer(fmt::format("{}{}::{}::", protocol::ME, playerId(), platform::Device::loginName().value_or("Player")));
+        // The player goes by the name and picture of anyone who is not logged in: nothing of the machine's
+        // account is theirs to publish on the server's lists.
+        answer(fmt::format("{}{}::{}::{}", protocol::ME, playerId(), GameServerClient::LOCAL_USER_NAME,
+                           Config::DEFAULT_PICTURE_URL));
     } else if (command == protocol::GET_FRIENDS) {
         answer(std::string(protocol::FRIEND_LIST));
     }

@@ -24,7 +24,6 @@ using platform::HttpReply;
 using protocol::Pieces;
 
 constexpr std::string_view ANONYMOUS_ID = "0123456789";
-constexpr std::string_view ANONYMOUS_NAME = "Local User";
 /// Each row costs a sprite and a download, so an absurd reply is cut short.
 constexpr std::size_t MAX_ROWS_READ = 100;
 
@@ -143,7 +142,7 @@ void GameServerClient::updateUser(std::string command, std::string facebook_id, 
                                   std::string level) {
     if (command.empty()) command = "update_user";
     if (facebook_id.empty()) facebook_id = ANONYMOUS_ID;
-    if (info.empty()) info = fmt::format("{}||{}", ANONYMOUS_NAME, Config::DEFAULT_PICTURE_URL);
+    if (info.empty()) info = fmt::format("{}||{}", GameServerClient::LOCAL_USER_NAME, Config::DEFAULT_PICTURE_URL);
 
     SocialBridge::FB_Call(fmt::format("USER UPDATE: {}:::{}", facebook_id, info));
     ++session->scoresInFlight;

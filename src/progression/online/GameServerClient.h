@@ -27,6 +27,8 @@ public:
     static constexpr int GLOBAL_TOP_COUNT = 10;
     static constexpr int LEVEL_TOP_COUNT = 6;
     static constexpr std::chrono::milliseconds STATS_TIMER_INTERVAL{1000};
+    /// The name of a player whom no social network knows.
+    static constexpr std::string_view LOCAL_USER_NAME = "Local User";
 
     /// The id of the logged-in user, or "".
     static inline std::string facebook_user_id;
