@@ -298,5 +298,38 @@ TEST_F(Companions, Gamma9sSightMultipliesAFewHitsOnABoss) {
     EXPECT_THAT(wounds, ElementsAre(6, 6, 6, 1));
 }
 
+TEST_F(Companions, Gamma9sSightOnAHealingBossCountsOnlyHitsBelowTheLastCountedOne) {
+    startWith("gamma9", 5, 30);
+    level().passBullets = true;
+    auto& boss = *level().boss;
+    boss.hp -= 100;  // room to heal
+    pressSuperKey();
+    run(4.1);
+    const auto& sight = **std::ranges::find_if(
+        level().bulletsPlane->children(), [](const auto& child) { return dynamic_cast<GammaTarget*>(child.get()); });
+
+    const auto hitAndStep = [&] {
+        const double before = boss.hp;
+        boss.onHit(1);
+        step();
+        return before - boss.hp;
+    };
+    // A counted hit holds the sight where it was for that step, even when the boss has moved.
+    boss.setX(boss.x() - 40);
+    const platform::Point placed = sight.position();
+    const double turned = sight.rotation();
+    EXPECT_EQ(hitAndStep(), 6);
+    EXPECT_EQ(sight.position(), placed);
+    EXPECT_EQ(sight.rotation(), turned);
+    step();
+    EXPECT_NE(sight.position(), placed);
+
+    // Healed hit points are not hits: the mark stays at the last counted hit until the boss falls below it again.
+    boss.hp += 20;
+    std::vector<double> wounds;
+    for (int i = 0; i < 6; ++i) wounds.push_back(hitAndStep());
+    EXPECT_THAT(wounds, ElementsAre(6, 6, 6, 6, 6, 1));
+}
+
 }  // namespace
 }  // namespace korvath::test

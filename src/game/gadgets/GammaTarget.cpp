@@ -42,10 +42,14 @@ void GammaTarget::advanceTime(double time) {
     const auto victim = lockAlive(target_);
     if (!victim) return vanish();
 
+    // Only a counted hit lowers the mark, so a boss that heals has to lose the healed hit points again before the
+    // next hit counts. A sight holds still in the step that counts a hit.
+    if (auto* boss = dynamic_cast<MonsterBoss*>(victim.get()); boss && boss->hp < targetHpInit_) {
+        targetHpInit_ = boss->hp;
+        return countHit(*boss);
+    }
     setPosition(victim->centerPT());
     setRotation(rotation() + SPIN * time);
-    if (auto* boss = dynamic_cast<MonsterBoss*>(victim.get()); boss && boss->hp < targetHpInit_) countHit(*boss);
-    targetHpInit_ = victim->hp;
 }
 
 void GammaTarget::countHit(MonsterBoss& boss) {

@@ -26,7 +26,7 @@ private:
     void vanish();
 
     std::weak_ptr<Monster> target_;
-    double targetHpInit_;  ///< the victim's hit points when last looked at
+    double targetHpInit_;  ///< the victim's hit points when marked or last counted as hit
     int targetHits_;       ///< boss hits left
 };
 
