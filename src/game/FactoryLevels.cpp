@@ -1,5 +1,6 @@
 #include "game/FactoryLevels.h"
 
+#include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -14,6 +15,16 @@
 #include "enemies/bosses/MonsterBossRaos.h"
 #include "enemies/bosses/MonsterBossSteor.h"
 #include "enemies/bosses/MonsterBossXodus.h"
+#include "enemies/monsters/MonsterBufaro.h"
+#include "enemies/monsters/MonsterCannon.h"
+#include "enemies/monsters/MonsterGun.h"
+#include "enemies/monsters/MonsterHelus.h"
+#include "enemies/monsters/MonsterHylocust.h"
+#include "enemies/monsters/MonsterLegat.h"
+#include "enemies/monsters/MonsterMine.h"
+#include "enemies/monsters/MonsterSayrix.h"
+#include "enemies/monsters/MonsterShaggo.h"
+#include "enemies/monsters/MonsterZall.h"
 #include "game/FactoryMonsters.h"
 #include "game/GamePlay.h"
 #include "game/actors/Bonus.h"
@@ -39,6 +50,57 @@ constexpr std::pair<std::string_view, platform::Point> STOCK_MONSTERS[] = {
     {"helus_01", {3500, 350}},    {"bufaro_01", {4500, 450}}, {"zall_01", {5500, 500}},
 };
 
+/// What a designer wants to know of a layout, of the monsters that it places itself: the boss, what monsters bring
+/// along and the stock monsters are not counted.
+class Census {
+public:
+    void reset() { *this = {}; }
+
+    void count(const Monster& monster) {
+        ++count_;
+        hp_ += monster.hpMax;
+        const auto kind = std::ranges::find_if(kinds_, [&](const Kind& kind) { return kind.is(monster); });
+        if (kind != kinds_.end()) ++kind->count;
+    }
+
+    void log(const GamePlay& level) const {
+        const double meanCoin = (level.coinMin + level.coinMax) / 2;
+        Vars::_log(fmt::format("-------------------- LEVEL CREATED : {}", level.levelId));
+        Vars::_log(fmt::format("MONSTERS COUNT: {}", count_));
+        Vars::_log(fmt::format("MONSTERS HP: {}", hp_));
+        Vars::_log(fmt::format("POSSIBLE EXPERIENCE: {}", level.bonuses.chances.probBonus * count_ * meanCoin));
+        for (const auto& kind : kinds_) Vars::_log(fmt::format("{}: {}", kind.name, kind.count));
+    }
+
+private:
+    struct Kind {
+        std::string_view name;
+        bool (*is)(const Monster&);
+        int count = 0;
+    };
+    template <class Class>
+    static bool isA(const Monster& monster) {
+        return dynamic_cast<const Class*>(&monster) != nullptr;
+    }
+
+    int count_ = 0;
+    double hp_ = 0;
+    std::array<Kind, 10> kinds_{{
+        {"MonsterShaggo", isA<MonsterShaggo>},
+        {"MonsterBufaro", isA<MonsterBufaro>},
+        {"MonsterZall", isA<MonsterZall>},
+        {"MonsterLegat", isA<MonsterLegat>},
+        {"MonsterHylocust", isA<MonsterHylocust>},
+        {"MonsterHelus", isA<MonsterHelus>},
+        {"MonsterSayrix", isA<MonsterSayrix>},
+        {"MonsterGun", isA<MonsterGun>},
+        {"MonsterCannon", isA<MonsterCannon>},
+        {"MonsterMine", isA<MonsterMine>},
+    }};
+};
+
+Census census;
+
 void addCharacters(GamePlay& level) {
     level.companion = level.monsterPlane->addChild(FactoryMonsters::getCompanion());
     level.hero = level.monsterPlane->addChild(FactoryMonsters::getHero());
@@ -63,7 +125,9 @@ std::string_view bonusTypeOf(std::string_view name) {
 void addLayoutObject(GamePlay& level, const DisplayObjectPtr& object) {
     const auto isNamed = [&](std::string_view part) { return VQUtils::contains(object->name(), part); };
     if (isNamed(Config::ENEMY_NAME_PREF)) {
-        level.addMonster(FactoryMonsters::getMonsterByLevelObject(*object));
+        auto monster = FactoryMonsters::getMonsterByLevelObject(*object);
+        census.count(*monster);
+        level.addMonster(std::move(monster));
     } else if (isNamed(Config::OBSTACLE_NAME_PREF)) {
         addObstacle(level, object);
     } else if (isNamed(Config::TUTORIAL_MAP_PREFIX)) {
@@ -75,6 +139,7 @@ void addLayoutObject(GamePlay& level, const DisplayObjectPtr& object) {
 
 /// The layout itself is never shown. Obstacles take their displays out of it; its other children are only read.
 void addLayout(GamePlay& level) {
+    census.reset();
     LevelUI::resetTips();
     const auto layout =
         Vars::libraryChapter()->createDisplayObject(ArtNames::layout(level.levelId, Config::LIB_LEV_SUFF_ACTION));
@@ -110,36 +175,17 @@ void addStockMonsters(GamePlay& level) {
     }
 }
 
-/// What a designer wants to know of a layout.
-void logCensus(const GamePlay& level) {
-    std::map<std::string, int> countByModel;
-    int count = 0;
-    double totalHp = 0;
-    for (const auto& monster : level.monsters.list()) {
-        if (monster->_nameOnMap == Config::ENEMY_NAME_SAYRIXSLAVE) continue;  // brought along, not placed
-        ++count;
-        ++countByModel[monster->modelName];
-        totalHp += monster->hpMax;
-    }
-    const double meanCoin = (level.coinMin + level.coinMax) / 2;
-
-    Vars::_log(fmt::format("-------------------- LEVEL CREATED : {}", level.levelId));
-    Vars::_log(fmt::format("MONSTERS COUNT: {}", count));
-    Vars::_log(fmt::format("MONSTERS HP: {}", totalHp));
-    Vars::_log(fmt::format("POSSIBLE EXPERIENCE: {}", level.bonuses.chances.probBonus * count * meanCoin));
-    for (const auto& [model, number] : countByModel) Vars::_log(fmt::format("{}: {}", model, number));
-}
-
 }  // namespace
 
 std::shared_ptr<GamePlay> FactoryLevels::createLevel(int levelNumber) {
     Vars::currentLevelCfg = &Config::getCfgByIndex(levelNumber, Config::LEVEL_PROPERTIES);
     auto level = Vars::game = std::make_shared<GamePlay>(levelNumber, *Vars::currentLevelCfg);
+    level->makePlanes(*Vars::currentLevelCfg);
 
     addCharacters(*level);
     addLayout(*level);
     addBossIfAny(*level);
-    if (Vars::DEBUG_ENABLED) logCensus(*level);
+    if (Vars::DEBUG_ENABLED) census.log(*level);
     if (!level->isBoss && level->monsters.list().length() < FEWEST_MONSTERS) addStockMonsters(*level);
     return level;
 }

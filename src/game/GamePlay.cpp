@@ -41,14 +41,17 @@ GamePlay::GamePlay(int levelNumber, const LevelRow& row)
       initialTime(row.startTime),
       levelTime(row.startTime),
       timeGainMultiplier(row.timeGainMultiplier),
-      juggler(std::make_shared<platform::Juggler>()),
-      scenery(levelNumber, row, juggler),
-      bgPlaneObstacles(std::make_shared<Sprite>()),
-      monsterPlane(std::make_shared<Sprite>()),
-      effectsPlane(std::make_shared<Sprite>()),
-      bulletsPlane(std::make_shared<Sprite>()) {
+      juggler(std::make_shared<platform::Juggler>()) {
     bonuses.chances = {.probBonus = row.probBonus, .probCoin = row.probCoin, .probPower = row.probPower};
     setTouchGroup(true);
+}
+
+void GamePlay::makePlanes(const LevelRow& row) {
+    bgPlaneObstacles = std::make_shared<Sprite>();
+    monsterPlane = std::make_shared<Sprite>();
+    effectsPlane = std::make_shared<Sprite>();
+    bulletsPlane = std::make_shared<Sprite>();
+    scenery = Scenery(levelId, row, juggler);
 
     addChild(scenery.bgPlaneBack);
     addChild(scenery.bgParticlePlane);

@@ -29,7 +29,11 @@ struct LevelRow;
 /// skeletons' real time goes on while a window holds the level.
 class GamePlay final : public platform::Sprite, public platform::Animatable {
 public:
+    /// An empty level with the mission's values. It is made `Vars::game` before `makePlanes`, so that all that is
+    /// built in it can reach it.
     GamePlay(int levelNumber, const LevelRow& row);
+    /// Builds and stacks the planes, from the back to the front. Once, before any actor is added.
+    void makePlanes(const LevelRow& row);
 
     void init();
     /// One frame. Nothing happens while a window or the HUD holds the game.
@@ -110,11 +114,12 @@ public:
     int achievementsCount = 0;
 
     const std::shared_ptr<platform::Juggler> juggler;
+    // The planes, made by `makePlanes`.
     Scenery scenery;
-    const std::shared_ptr<platform::Sprite> bgPlaneObstacles;
-    const std::shared_ptr<platform::Sprite> monsterPlane;
-    const std::shared_ptr<platform::Sprite> effectsPlane;
-    const std::shared_ptr<platform::Sprite> bulletsPlane;
+    std::shared_ptr<platform::Sprite> bgPlaneObstacles;
+    std::shared_ptr<platform::Sprite> monsterPlane;
+    std::shared_ptr<platform::Sprite> effectsPlane;
+    std::shared_ptr<platform::Sprite> bulletsPlane;
 
     ParticleField particles{*this};
     BonusField bonuses{*this};

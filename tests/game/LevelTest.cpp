@@ -3,6 +3,7 @@
 #include "config/Config.h"
 #include "enemies/MonsterDeadPart.h"
 #include "enemies/bosses/MonsterBoss.h"
+#include "enemies/monsters/MonsterSayrix.h"
 #include "enemies/monsters/MonsterSayrixSlave.h"
 #include "game/FactoryMonsters.h"
 #include "game/actors/Bonus.h"
@@ -15,6 +16,7 @@
 #include "platform/skeleton/Armature.h"
 #include "platform/skeleton/SkeletonClock.h"
 #include "platform/skeleton/SkeletonFactory.h"
+#include "reel/display/Movie.h"
 #include "support/Arena.h"
 #include "ui/UIController.h"
 
@@ -73,6 +75,82 @@ TEST_F(Level, StockMonstersFillOnlyASparseMissionWithoutABoss) {
     start({.mission = 6});
     EXPECT_TRUE(level().monsters.list().empty());
     EXPECT_EQ(level().boss->id, "xodus");
+}
+
+/// A chapter's art that notes which level was running when each of its clips was made.
+class WatchedArt final : public reel::Library {
+public:
+    explicit WatchedArt(std::shared_ptr<reel::Library> art) : art_(std::move(art)) {}
+
+    std::vector<std::string> movieSymbols() const override { return art_->movieSymbols(); }
+    std::vector<std::string> imageSymbols() const override { return art_->imageSymbols(); }
+    bool hasSymbol(std::string_view id) const override { return art_->hasSymbol(id); }
+    std::shared_ptr<reel::Movie> createMovie(std::string_view id) const override { return art_->createMovie(id); }
+    std::shared_ptr<platform::Image> createImage(std::string_view id) const override { return art_->createImage(id); }
+    std::shared_ptr<platform::Sprite> createSprite(std::string_view id) const override {
+        return art_->createSprite(id);
+    }
+    std::shared_ptr<platform::Texture> getImageTexture(std::string_view id) const override {
+        return art_->getImageTexture(id);
+    }
+    std::shared_ptr<platform::Sprite> createDisplayObject(std::string_view id) const override {
+        runningWhenMade.emplace(id, Vars::game.get());
+        return art_->createDisplayObject(id);
+    }
+    void dispose() override {}
+
+    mutable std::map<std::string, const GamePlay*, std::less<>> runningWhenMade;
+
+private:
+    std::shared_ptr<reel::Library> art_;
+};
+
+TEST_F(Level, IsTheRunningLevelBeforeItsFirstPlaneIsMade) {
+    const auto chapter = std::make_shared<WatchedArt>(art);
+    Vars::libChapters.assign(Config::CHAPTERS_COUNT, chapter);
+    start();
+
+    for (const auto* symbol : {"mc_level_1_mid", "mc_level_1_front", "mc_level_1_over", "mc_level_1_action"}) {
+        ASSERT_TRUE(chapter->runningWhenMade.contains(symbol)) << symbol;
+        EXPECT_EQ(chapter->runningWhenMade.at(symbol), &level()) << symbol;
+    }
+}
+
+TEST_F(Level, DebugCensusCountsTheLayoutsOwnMonstersByClass) {
+    std::vector<std::string> lines;
+    Vars::_log = [&](const std::string& line) { lines.push_back(line); };
+    Vars::DEBUG_ENABLED = true;
+    art->define("mc_level_2_action", {{"mc_mon_shago_01", {2000, 100}},
+                                      {"mc_mon_shago_02", {2000, 300}},
+                                      {"mc_mon_gun_01", {2100, 700}},
+                                      {"mc_mon_sayrix_01", {2200, 300}},
+                                      {"mc_mon_sayrix_slave", {2300, 300}}});
+    start({.mission = 2});
+    Vars::DEBUG_ENABLED = false;  // the overlay is not there to show the frame's labels
+    run(0.1);                     // the sayrix brings its own slave along once it is on the stage
+    ASSERT_EQ(level().monsters.list().length(), 6);
+
+    double layoutHp = 0;
+    for (const auto& monster : level().monsters.list()) {
+        layoutHp += monster->hpMax;
+        if (const auto sayrix = std::dynamic_pointer_cast<MonsterSayrix>(monster)) layoutHp -= sayrix->slave->hpMax;
+    }
+    EXPECT_THAT(lines, testing::IsSupersetOf<std::vector<std::string>>({"-------------------- LEVEL CREATED : 2",
+                                                                        "MONSTERS COUNT: 5",
+                                                                        fmt::format("MONSTERS HP: {}", layoutHp)}));
+    const auto first = std::ranges::find(lines, "MonsterShaggo: 2");
+    ASSERT_NE(first, lines.end());
+    EXPECT_THAT(
+        std::vector(first, first + 10),
+        ElementsAre("MonsterShaggo: 2", "MonsterBufaro: 0", "MonsterZall: 0", "MonsterLegat: 0", "MonsterHylocust: 0",
+                    "MonsterHelus: 0", "MonsterSayrix: 1", "MonsterGun: 1", "MonsterCannon: 0", "MonsterMine: 0"));
+
+    lines.clear();
+    Vars::DEBUG_ENABLED = true;
+    start({.mission = 6});
+    EXPECT_THAT(lines, testing::IsSupersetOf<std::vector<std::string>>(
+                           {"MONSTERS COUNT: 0", "MONSTERS HP: 0", "MonsterShaggo: 0"}))
+        << "neither the boss nor what it brings along is the layout's";
 }
 
 TEST_F(Level, SceneryIsShownOnlyAroundTheStageEvenOnTheDoubledPlane) {

@@ -58,6 +58,7 @@ protected:
         Vars::libChapters.assign(Config::CHAPTERS_COUNT, Vars::library);
         Vars::libChapterBacks = Vars::libChapters;
         Vars::game = std::make_shared<GamePlay>(mission, row);
+        Vars::game->makePlanes(row);
         return *Vars::game;
     }
 

@@ -20,17 +20,19 @@ struct LevelRow;
 /// The front plane also measures the mission: its x is the scroll position, and it stops at its end.
 class Scenery {
 public:
+    /// No planes yet: a level is first made empty and then given its scenery.
+    Scenery() = default;
     /// Builds the planes from the chapter's libraries. Their animated pieces play on `juggler`.
     Scenery(int levelNumber, const LevelRow& row, const std::shared_ptr<platform::Juggler>& juggler);
 
     void update(double time);
 
-    const std::shared_ptr<BackPlane> bgPlaneBack;
-    const std::shared_ptr<platform::Sprite> bgParticlePlane;
-    const std::shared_ptr<ParallaxPlane> bgPlaneMid;
-    const std::shared_ptr<GarbagePlane> bgPlaneRandom;
-    const std::shared_ptr<ParallaxPlane> bgPlaneFront;
-    const std::shared_ptr<ParallaxPlane> bgPlaneOver;  ///< drawn over the actors too
+    std::shared_ptr<BackPlane> bgPlaneBack;
+    std::shared_ptr<platform::Sprite> bgParticlePlane;
+    std::shared_ptr<ParallaxPlane> bgPlaneMid;
+    std::shared_ptr<GarbagePlane> bgPlaneRandom;
+    std::shared_ptr<ParallaxPlane> bgPlaneFront;
+    std::shared_ptr<ParallaxPlane> bgPlaneOver;  ///< drawn over the actors too
 
 private:
     std::shared_ptr<platform::ParticleSystem> backPS_;
