@@ -29,6 +29,11 @@ TEST(List, ASingleNumberIsALengthAndMustBeAPossibleOne) {
     for (const double length : {-1.0, 4294967296.0, std::nan("")}) EXPECT_THROW((List<int>(length)), std::range_error);
     EXPECT_THAT([] { return List<int>(2.5); },
                 testing::ThrowsMessage<std::range_error>("Array index is not a 32-bit unsigned integer (2.5)"));
+    for (const auto& [length, text] : {std::pair{std::nan(""), "NaN"}, {-1.0, "-1"}, {-HUGE_VAL, "-Infinity"}}) {
+        EXPECT_THAT([length] { return List<int>(length); },
+                    testing::ThrowsMessage<std::range_error>(
+                        std::string("Array index is not a 32-bit unsigned integer (") + text + ")"));
+    }
 }
 
 TEST(List, PositionsCountFromEitherEndAndAreHeldInRange) {
