@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "platform/geom/Matrix.h"
 #include "platform/render/TextureStorage.h"
@@ -14,6 +15,17 @@
 namespace platform {
 
 namespace {
+
+std::string errorName(GLenum error) {
+    switch (error) {
+        case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
+        case GL_INVALID_VALUE: return "GL_INVALID_VALUE";
+        case GL_INVALID_OPERATION: return "GL_INVALID_OPERATION";
+        case GL_INVALID_FRAMEBUFFER_OPERATION: return "GL_INVALID_FRAMEBUFFER_OPERATION";
+        case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
+        default: return fmt::format("GL error 0x{:04X}", error);
+    }
+}
 
 /// As many as 16-bit indices reach.
 constexpr std::size_t MAX_QUADS_PER_CALL = 16384;
@@ -205,6 +217,16 @@ Gpu::Sheet Gpu::blur(TextureStorage& source, int width, int height, Point sigma,
 
 int Gpu::takeDrawCalls() {
     return std::exchange(drawCalls_, 0);
+}
+
+std::vector<std::string> Gpu::takeErrors() {
+    // GL keeps one flag per kind of error, but a lost context may flag one afresh at every asking.
+    constexpr std::size_t MOST_ERRORS = 8;
+    std::vector<std::string> names;
+    for (GLenum error = glGetError(); error != GL_NO_ERROR && names.size() < MOST_ERRORS; error = glGetError()) {
+        names.push_back(errorName(error));
+    }
+    return names;
 }
 
 void Gpu::target(TextureStorage& sheet) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/geom/Rectangle.h"
 #include "platform/render/Bitmap.h"
@@ -44,6 +46,9 @@ public:
 
     /// Since the last time it was asked.
     int takeDrawCalls();
+    /// The names of the errors that GL has flagged since it was last asked, such as "GL_INVALID_ENUM". Asking waits
+    /// for the GPU to catch up.
+    std::vector<std::string> takeErrors();
 
 private:
     /// Directs drawing into `sheet`.

@@ -70,6 +70,8 @@ public:
     Bitmap finishToBitmap(Point size, std::uint32_t background);
     /// Of the frame finished last, those for filters and masks included.
     int drawCalls() const { return drawCalls_; }
+    /// See `Gpu::takeErrors()`.
+    std::vector<std::string> takeGpuErrors() { return gpu_.takeErrors(); }
 
 private:
     void drawFiltered(DisplayObject& object);

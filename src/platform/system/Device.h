@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -14,6 +15,11 @@ public:
 
     /// Hands the memory that the program has freed back to the system, now.
     static void releaseFreedMemory();
+
+    /// Whether a debugger is attached to the program.
+    static bool isUnderDebugger();
+    /// Whether a process whose status report (as the system gives it in /proc) reads so is traced by another.
+    static bool isTraced(std::string_view processStatus);
 };
 
 }  // namespace platform

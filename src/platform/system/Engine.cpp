@@ -9,6 +9,7 @@
 #include "platform/display/TouchProcessor.h"
 #include "platform/render/Renderer.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Console.h"
 #include "platform/system/FrameStatistics.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/Window.h"
@@ -140,11 +141,19 @@ void Engine::compose() {
 void Engine::draw() {
     compose();
     renderer().finishToWindow(screenSize_, backgroundColor_);
+    checkGpuErrors();
 }
 
 Bitmap Engine::screenshot() {
     compose();
-    return renderer().finishToBitmap(screenSize_, backgroundColor_);
+    Bitmap picture = renderer().finishToBitmap(screenSize_, backgroundColor_);
+    checkGpuErrors();
+    return picture;
+}
+
+void Engine::checkGpuErrors() {
+    if (!checksGpuErrors_) return;
+    for (const auto& error : renderer().takeGpuErrors()) Console::error("GPU error after drawing a frame: " + error);
 }
 
 int Engine::drawCalls() const {

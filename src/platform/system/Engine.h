@@ -62,6 +62,10 @@ public:
     /// The frame rate and the draw calls, in a corner of the screen.
     bool showStats() const;
     void setShowStats(bool show);
+    /// Whether every frame, once drawn, is checked for errors of the GPU, which go to the `Console` by name. Off at
+    /// first, for each check makes the program wait for the GPU.
+    bool checksGpuErrors() const { return checksGpuErrors_; }
+    void setChecksGpuErrors(bool check) { checksGpuErrors_ = check; }
 
     // Input, dispatched at once. Positions are screen pixels; the mouse is touch 0.
     void touch(int id, TouchPhase phase, Point onScreen);
@@ -88,6 +92,7 @@ private:
     Renderer& renderer();
     /// Records the stage and the overlay for drawing.
     void compose();
+    void checkGpuErrors();
 
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<Juggler> juggler_;
@@ -103,6 +108,7 @@ private:
     bool isStarted_ = true;
     bool isActive_ = true;
     bool isQuitting_ = false;
+    bool checksGpuErrors_ = false;
 };
 
 }  // namespace platform

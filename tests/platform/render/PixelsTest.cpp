@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -11,6 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/system/Console.h"
 #include "platform/system/Engine.h"
 #include "platform/system/Window.h"
 #include "support/RedKtx.h"
@@ -223,6 +225,22 @@ TEST_F(Pixels, ACompressedTextureIsDrawnAndADamagedFileRefused) {
         EXPECT_THROW(Texture::fromCompressed(ktx.substr(0, length)), std::runtime_error);
     }
     EXPECT_THROW(Bitmap::fromPng(png.substr(0, png.size() - 20)), std::runtime_error);
+}
+
+TEST_F(Pixels, AFrameNamesWhatGlFlaggedOnlyWhileTheEngineChecks) {
+    std::vector<std::string> lines;
+    Console::redirect([&](std::string_view line) { lines.emplace_back(line); });
+    engine.screenshot();
+    constexpr GLenum NO_CAPABILITY = 0;
+    glEnable(NO_CAPABILITY);
+    engine.screenshot();
+    EXPECT_THAT(lines, testing::IsEmpty());
+
+    engine.setChecksGpuErrors(true);
+    engine.screenshot();
+    engine.screenshot();
+    EXPECT_THAT(lines, testing::ElementsAre("GPU error after drawing a frame: GL_INVALID_ENUM"));
+    Console::redirect({});
 }
 
 }  // namespace
