@@ -13,7 +13,6 @@ using vq::VQUtils;
 
 void ArchiveQueue::load(Batch batch) {
     batch_ = std::move(batch);
-    queProgressTotal_ = 0;
     loadQueueItem();
 }
 

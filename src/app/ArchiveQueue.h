@@ -12,6 +12,9 @@ class Library;
 
 namespace korvath {
 
+/// The share of the progress that one chapter's archive, or its backgrounds' archive, stands for.
+inline constexpr double CHAPTER_ARCHIVE_WEIGHT = 0.05;
+
 /// An archive to load, and what takes its library.
 struct AssetQueueItem {
     std::string url;              ///< relative to `Config::EXTERNAL_STORAGE_URL`
@@ -20,6 +23,9 @@ struct AssetQueueItem {
 };
 
 /// Loads clip-library archives strictly one after another.
+///
+/// The progress total runs on from batch to batch: the chapters that a phone loads for its missions add to what
+/// start-up reached.
 class ArchiveQueue final : public platform::Disposable {
 public:
     struct Batch {
@@ -35,6 +41,8 @@ public:
     /// The queue must be idle and the batch must hold an item.
     void load(Batch batch);
     bool isLoading() const { return !batch_.items.empty(); }
+    /// The weights of every archive loaded so far.
+    double progressTotal() const { return queProgressTotal_; }
 
 private:
     void loadQueueItem();

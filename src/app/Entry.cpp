@@ -5,20 +5,20 @@
 #include "app/Vars.h"
 #include "game/GamePlay.h"
 #include "platform/display/Stage.h"
+#include "platform/system/Device.h"
 #include "platform/system/Engine.h"
 #include "platform/system/FileQueue.h"
 #include "platform/system/Window.h"
 #include "progression/Player.h"
 #include "progression/Saver.h"
-#include "sound/SoundManager.h"
 #include "ui/UIController.h"
 
 namespace korvath {
 
-using platform::Event;
 using platform::Window;
 
-Entry::Entry(platform::Engine& engine) : engine(engine) {
+Entry::Entry(platform::Engine& engine, const std::function<void()>& setPlatformFlags) : engine(engine) {
+    setPlatformFlags();
     Vars::debug = engine.overlay().emplaceChild<Debug>();
     Vars::debug->setVisible(false);
     Vars::_log = [debug = Vars::debug](const std::string& line) { debug->_trace(line); };
@@ -39,15 +39,12 @@ void Entry::save() const {
 }
 
 void Entry::startRoot() {
+    // A debugger is there to find faults, which GL otherwise only flags.
+    engine.setChecksGpuErrors(platform::Device::isUnderDebugger());
     root_ = std::make_shared<Root>();
     engine.stage().addChildAt(root_, 0);
     root_->cb_assets_loaded = platform::Tie(this).guard([this] { cb_assets_loaded(); });
     root_->start(std::make_shared<platform::FileQueue>(Window::executableFolder()));
-}
-
-void Entry::cb_assets_loaded() {
-    engine.addEventListener(this, Event::DEACTIVATE, [this] { handleAppDeactivate(); });
-    engine.addEventListener(this, Event::ACTIVATE, [this] { handleAppActivate(); });
 }
 
 void Entry::onDispose() {
@@ -55,18 +52,6 @@ void Entry::onDispose() {
     Vars::debug->dispose();
     Vars::reset();
     BuildData::reset();
-}
-
-void Entry::handleAppDeactivate() {
-    engine.stop();
-    Window::setKeepAwake(false);
-    Vars::soundManager->muteAll();
-}
-
-void Entry::handleAppActivate() {
-    engine.start();
-    Window::setKeepAwake(true);
-    Vars::soundManager->muteAll(false);
 }
 
 }  // namespace korvath

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/system/Disposable.h"
@@ -11,8 +12,8 @@ namespace korvath {
 
 class Root;
 
-/// What every build does around the game: it makes the debug overlay and the root, pauses while the program is
-/// in the background, and takes everything down again when it is disposed.
+/// What every build does around the game: it sets the platform flags, makes the debug overlay and the root, and
+/// takes everything down again when it is disposed.
 class Entry : public platform::Disposable {
 public:
     /// Null until the display is set up.
@@ -23,21 +24,19 @@ public:
     void save() const;
 
 protected:
-    /// `engine` must outlive the entry.
-    explicit Entry(platform::Engine& engine);
+    /// `engine` must outlive the entry. `setPlatformFlags` runs first of all, so that even the debug overlay
+    /// knows the build and the device.
+    Entry(platform::Engine& engine, const std::function<void()>& setPlatformFlags);
 
     /// Puts the root at the bottom of the stage and begins its start-up.
     void startRoot();
-    /// The last step of start-up. Only from here on does the game pause.
-    virtual void cb_assets_loaded();
+    /// The last step of start-up.
+    virtual void cb_assets_loaded() = 0;
     void onDispose() override;
 
     platform::Engine& engine;
 
 private:
-    void handleAppDeactivate();
-    void handleAppActivate();
-
     std::shared_ptr<Root> root_;
 };
 

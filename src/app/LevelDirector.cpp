@@ -63,8 +63,8 @@ void LevelDirector::startGameMobile() {
     currentChapterDataObject_ = &archives;
 
     const platform::Tie tie(this);
-    queue_.load({.items = {{.url = archives.main, .completeHandler = queHandlerMobileChapterLoaded},
-                           {.url = archives.back, .completeHandler = queHandlerMobileChapterBackLoaded}},
+    queue_.load({.items = {{archives.main, CHAPTER_ARCHIVE_WEIGHT, queHandlerMobileChapterLoaded},
+                           {archives.back, CHAPTER_ARCHIVE_WEIGHT, queHandlerMobileChapterBackLoaded}},
                  .loadedLogPrefix = " =========== ASSET CHAPTER LOADED ",
                  .onLoaded = tie.guard([this] { onChapterLoaded(); }),
                  .onFailed = tie.guard([this](const std::string& message) { onChapterFailed(message); })});

@@ -12,9 +12,11 @@
 
 namespace korvath {
 
-Main::Main(platform::Engine& engine, Build build, std::shared_ptr<HostPage> host) : Entry(engine) {
-    BuildData::isPC = build == Build::Desktop;
-    BuildData::isWeb = build == Build::Web;
+Main::Main(platform::Engine& engine, Build build, std::shared_ptr<HostPage> host)
+    : Entry(engine, [build] {
+          BuildData::isPC = build == Build::Desktop;
+          BuildData::isWeb = build == Build::Web;
+      }) {
     ExternalUtils::hostPage = std::move(host);
 
     engine.setBackgroundColor(Preloader::BACKGROUND_COLOR);
@@ -37,7 +39,6 @@ platform::Rectangle Main::letterbox(platform::Point screen) {
 void Main::cb_assets_loaded() {
     constexpr std::uint32_t LETTERBOX_COLOR = 0x000000;
     engine.setBackgroundColor(LETTERBOX_COLOR);
-    Entry::cb_assets_loaded();
 }
 
 void Main::fitViewport() {

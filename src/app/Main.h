@@ -9,7 +9,8 @@ namespace korvath {
 
 class HostPage;
 
-/// The entry of desktop and web builds: a loading screen, then the whole stage fitted into the window.
+/// The entry of desktop and web builds: a loading screen, then the whole stage fitted into the window. The game
+/// goes on playing and sounding while its window is in the background.
 class Main final : public Entry {
 public:
     enum class Build { Desktop, Web };

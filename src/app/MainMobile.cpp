@@ -6,14 +6,17 @@
 
 #include "app/ExpansionFileService.h"
 #include "app/Preloader.h"
+#include "app/Root.h"
 #include "app/Vars.h"
 #include "config/Config.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
 #include "platform/system/Device.h"
 #include "platform/system/Engine.h"
+#include "platform/system/Window.h"
 #include "progression/online/ExternalUtils.h"
 #include "progression/online/FaceBookMobile.h"
+#include "sound/SoundManager.h"
 
 namespace korvath {
 
@@ -34,16 +37,20 @@ void netConnectivity(bool isReachable) {
 }  // namespace
 
 MainMobile::MainMobile(platform::Engine& engine, MobileServices services)
-    : Entry(engine), services_(std::move(services)) {
-    BuildData::isMobile = true;
-    BuildData::isWeb = false;
-    BuildData::detectDevice();
+    : Entry(engine,
+            [] {
+                BuildData::isMobile = true;
+                BuildData::isWeb = false;
+                BuildData::detectDevice();
+                // Chapters are loaded one at a time, as their missions start.
+                Vars::DEBUG_LOAD_ONLY_FIRST_CHAPTER = true;
+            }),
+      services_(std::move(services)) {
     engine.setBackgroundColor(BACKGROUND_COLOR);
     runMainGame();
 }
 
 void MainMobile::runMainGame() {
-    Vars::DEBUG_LOAD_ONLY_FIRST_CHAPTER = true;
     if (Vars::isAndroid()) {
         loadExternalResources();
     } else {
@@ -83,7 +90,7 @@ void MainMobile::setUpDisplay() {
     fitViewport();
     engine.addEventListener(this, platform::Event::RESIZE, [this] { fitViewport(); });
     startRoot();
-    sptBg_ = engine.stage().addChild(Preloader::makeBackdrop(Config::STAGE_WIDTH, Config::STAGE_HEIGHT));
+    sptBg_ = root()->addChild(Preloader::makeBackdrop(Config::STAGE_WIDTH, Config::STAGE_HEIGHT));
 }
 
 void MainMobile::fitViewport() {
@@ -95,8 +102,21 @@ void MainMobile::fitViewport() {
 }
 
 void MainMobile::cb_assets_loaded() {
-    std::exchange(sptBg_, nullptr)->dispose();
-    Entry::cb_assets_loaded();
+    std::exchange(sptBg_, nullptr)->removeFromParent(true);
+    engine.addEventListener(this, platform::Event::DEACTIVATE, [this] { handleAppDeactivate(); });
+    engine.addEventListener(this, platform::Event::ACTIVATE, [this] { handleAppActivate(); });
+}
+
+void MainMobile::handleAppDeactivate() {
+    engine.stop();
+    platform::Window::setKeepAwake(false);
+    Vars::soundManager->muteAll();
+}
+
+void MainMobile::handleAppActivate() {
+    engine.start();
+    platform::Window::setKeepAwake(true);
+    Vars::soundManager->muteAll(false);
 }
 
 }  // namespace korvath

@@ -17,8 +17,9 @@ struct MobileServices {
     std::shared_ptr<SocialSdk> social;
 };
 
-/// The entry of phone and tablet builds. The stage covers the whole screen and is cropped to it, and on Android
-/// nothing starts until the store has delivered the archives.
+/// The entry of phone and tablet builds. The stage covers the whole screen and is cropped to it, on Android
+/// nothing starts until the store has delivered the archives, and once started the game pauses while it is in the
+/// background.
 class MainMobile final : public Entry {
 public:
     MainMobile(platform::Engine& engine, MobileServices services);
@@ -37,6 +38,8 @@ private:
     void setUpDisplay();
     void fitViewport();
     void cb_assets_loaded() override;
+    void handleAppDeactivate();
+    void handleAppActivate();
 
     MobileServices services_;
     platform::DisplayObjectPtr sptBg_;  ///< the backdrop, until start-up ends

@@ -41,10 +41,10 @@ using LibraryPtr = std::shared_ptr<reel::Library>;
 constexpr double QUEUE_DELAY_SECONDS = 0.05;
 constexpr double BORDER_DELAY_SECONDS = 5;
 
-// Shares of the loading screen's progress. With all fourteen chapter archives they add up to 1.
+// Shares of the loading screen's progress. With all fourteen chapter archives, `CHAPTER_ARCHIVE_WEIGHT` each,
+// they add up to 1.
 constexpr double UI_WEIGHT = 0.2;
 constexpr double ASSETS_WEIGHT = 0.1;
-constexpr double CHAPTER_WEIGHT = 0.05;
 
 /// The baked file that holds the skeleton of every character, monster and boss.
 constexpr std::string_view MonstersResourcesData = "skeletons.bin";
@@ -85,8 +85,8 @@ void queHandlerChapterBack(LibraryPtr loaded) {
 
 void appendChapters(std::deque<AssetQueueItem>& items) {
     const auto chapters = archivesOfChapters(Vars::DEBUG_LOAD_ONLY_FIRST_CHAPTER ? 1 : Config::CHAPTERS_COUNT);
-    for (const auto& chapter : chapters) items.push_back({chapter.main, CHAPTER_WEIGHT, queHandlerChapter});
-    for (const auto& chapter : chapters) items.push_back({chapter.back, CHAPTER_WEIGHT, queHandlerChapterBack});
+    for (const auto& chapter : chapters) items.push_back({chapter.main, CHAPTER_ARCHIVE_WEIGHT, queHandlerChapter});
+    for (const auto& chapter : chapters) items.push_back({chapter.back, CHAPTER_ARCHIVE_WEIGHT, queHandlerChapterBack});
 }
 
 }  // namespace

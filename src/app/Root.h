@@ -31,6 +31,8 @@ public:
 
     /// The file queue that `start` was given.
     const std::shared_ptr<platform::FileQueue>& assets() const { return assets_; }
+    /// Loads the archives of start-up, and afterwards those of the chapters on a phone.
+    const ArchiveQueue& queue() const { return *queue_; }
 
     /// Gives freed memory back to the system at once.
     static void forceGC();

@@ -4,15 +4,21 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/ArchiveQueue.h"
+#include "app/BuildData.h"
 #include "app/ExpansionFileService.h"
+#include "app/Main.h"
 #include "app/Preloader.h"
 #include "app/Root.h"
 #include "app/Vars.h"
 #include "config/Config.h"
 #include "game/GamePlay.h"
+#include "platform/system/Console.h"
+#include "platform/system/Device.h"
 #include "platform/system/Engine.h"
 #include "platform/system/Window.h"
 #include "progression/Player.h"
+#include "progression/online/DesktopHost.h"
 #include "progression/online/ExternalUtils.h"
 #include "reel/display/Library.h"
 #include "sound/SoundManager.h"
@@ -156,10 +162,39 @@ TEST(StartUp, AndroidWaitsForItsExpansionArchive) {
 
     const ArchiveFolder unpacked;
     store->request.onDelivered(unpacked.path());
-    EXPECT_TRUE(game.isShowing("loading_backdrop"));
+    const auto backdrop = game.find("loading_backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_EQ(backdrop->parent(), game.entry().root().get());
+    EXPECT_EQ(game.entry().root()->children().back(), backdrop);
     game.boot();
     EXPECT_FALSE(game.isShowing("loading_backdrop"));
     EXPECT_THAT(requestedArchives(game), ElementsAre("ui", "assets"));
+}
+
+TEST(StartUp, TheFlagsAreSetBeforeTheDebugOverlayIsMade) {
+    // Mobile, web, PC, iOS, and loading only the first chapter at start-up.
+    using Flags = std::tuple<bool, bool, bool, bool, bool>;
+    const auto flagsWhenTheOverlayIsMade = [](const std::function<std::shared_ptr<Entry>(platform::Engine&)>& make) {
+        std::optional<Flags> seen;
+        platform::Console::redirect([&](std::string_view line) {
+            if (line.starts_with("TRACER CREATED") && !seen) {
+                seen = {BuildData::isMobile, BuildData::isWeb, BuildData::isPC, BuildData::isIOS,
+                        Vars::DEBUG_LOAD_ONLY_FIRST_CHAPTER};
+            }
+        });
+        platform::Device::setManufacturer("iOS");
+        platform::Engine engine(Config::STAGE_WIDTH, Config::STAGE_HEIGHT);
+        make(engine)->dispose();
+        platform::Console::redirect({});
+        return seen;
+    };
+    EXPECT_EQ(
+        flagsWhenTheOverlayIsMade([](auto& engine) { return std::make_shared<MainMobile>(engine, MobileServices{}); }),
+        Flags(true, false, false, true, true));
+    EXPECT_EQ(flagsWhenTheOverlayIsMade([](auto& engine) {
+                  return std::make_shared<Main>(engine, Main::Build::Desktop, std::make_shared<DesktopHost>());
+              }),
+              Flags(false, false, true, false, false));
 }
 
 TEST(Borders, APhoneUsesItsCropFiveSecondsAfterStartUpAndANewOneAtOnce) {
@@ -194,8 +229,8 @@ TEST(Shell, ButtonsSoundAndAnswerInALetterboxedWindow) {
     EXPECT_THAT(UIController::stack, ElementsAre(UIController::gameMap));
 }
 
-TEST(Shell, TheBackgroundPausesAndMutesALevel) {
-    GameHarness game;
+TEST(Shell, TheBackgroundPausesAndMutesALevelOnAPhone) {
+    GameHarness game({.build = Build::Mobile});
     game.startMission(1);
     game.engine().setActive(false);
     const double timeLeft = Vars::game->levelTime;
@@ -205,6 +240,19 @@ TEST(Shell, TheBackgroundPausesAndMutesALevel) {
     game.engine().setActive(true);
     game.run(1);
     EXPECT_FALSE(Vars::soundManager->isMuted());
+    EXPECT_LT(Vars::game->levelTime, timeLeft);
+}
+
+TEST(Shell, ADesktopWindowInTheBackgroundGoesOnPlayingAndSounding) {
+    GameHarness game;
+    game.startMission(1);
+    const auto music = Vars::soundManager->currentMusicLoopId();
+    game.engine().setActive(false);
+    const double timeLeft = Vars::game->levelTime;
+    game.run(1);
+    EXPECT_TRUE(game.engine().isStarted());
+    EXPECT_FALSE(Vars::soundManager->isMuted());
+    EXPECT_TRUE(Vars::soundManager->soundIsPlaying(music));
     EXPECT_LT(Vars::game->levelTime, timeLeft);
 }
 
@@ -253,15 +301,19 @@ TEST(Levels, AReplayReplacesTheLevelAndItsEndReturnsToTheMap) {
 
 TEST(Levels, APhoneHoldsOneChapterAtATime) {
     GameHarness game({.build = Build::Mobile});
+    const auto& queue = game.entry().root()->queue();
+    EXPECT_DOUBLE_EQ(queue.progressTotal(), 0.2 + 0.1);
     dispatch(game, Config::EVENT_GAME_START);
     EXPECT_EQ(UIController::stack.back(), UIController::alertWAIT);
     game.startMission(1);  // Asking again while it loads changes nothing.
     const auto firstChapter = Vars::libraryChapter();
     game.startMission(1);
+    EXPECT_DOUBLE_EQ(queue.progressTotal(), 0.3 + 2 * 0.05);
     game.startMission(7);
     EXPECT_THAT(requestedArchives(game),
                 ElementsAre("ui", "assets", "chapter_01", "chapter_backs_01", "chapter_02", "chapter_backs_02"));
     EXPECT_THROW(firstChapter->movieSymbols(), std::logic_error);
+    EXPECT_DOUBLE_EQ(queue.progressTotal(), 0.3 + 4 * 0.05);
 }
 
 TEST(Levels, AChapterThatFailsIsReportedAndLoadedAfreshNextTime) {
