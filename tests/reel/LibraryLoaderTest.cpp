@@ -33,6 +33,14 @@ std::string archiveOf(std::vector<MovieMold> movies) {
     return LibraryArchive::write(smallLibrary(std::move(movies)), {smallAtlas()});
 }
 
+/// Spoils the stored picture of `atlas` inside `archive`, so that its checksum no longer matches.
+std::string damagedAt(std::string archive, const ZipEntry& atlas) {
+    const auto stored = archive.find(atlas.bytes);
+    if (stored == std::string::npos) throw std::logic_error("The picture is not stored as it is");
+    archive[stored + atlas.bytes.size() / 2] ^= 0x55;
+    return archive;
+}
+
 std::string failureOf(const FuturePtr& future) {
     if (!test::await(*future)) return "pending";
     return future->isFailure() ? std::any_cast<Future::Failure>(future->result()).what() : "loaded";
@@ -143,6 +151,10 @@ TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
         {"", "Bad ZIP archive"},
         {archiveOf({}).substr(0, 200), "Bad ZIP archive"},
         {writeZip({{"version", "3"}, description}), "Zip is version 3 but the code needs 2"},
+        {writeZip({{"version", "3"}, description, smallAtlas()}), "Zip is version 3 but the code needs 2"},
+        {damagedAt(writeZip({VERSION, description, smallAtlas()}), smallAtlas()), "'atlas.png' is damaged"},
+        {damagedAt(writeZip({{"version", "3"}, description, smallAtlas()}), smallAtlas()),
+         "Zip is version 3 but the code needs 2"},
         // A value is quoted in part, cut between characters.
         {writeZip({{"version", "2" + endless}}),
          "Zip is version 2" + endless.substr(0, 59) + "... but the code needs 2"},
@@ -177,6 +189,29 @@ TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
         {archiveOf(doubling), "holds too many displays"},
     };
     for (const auto& [archive, message] : cases) EXPECT_THAT(failureOf(loader->loadBytes(archive)), HasSubstr(message));
+}
+
+TEST_F(LibraryLoaderTest, AnAtlasThatCannotBeDecodedCancelsTheDecodesWaitingBehindIt) {
+    auto mold = smallLibrary({});
+    auto& atlases = mold.textureGroups[0].atlases;
+    atlases.push_back({"second.png", {}});
+    atlases.push_back({"third.png", {}});
+    auto ownLoader = std::make_shared<LibraryLoader>();
+    const std::weak_ptr<LibraryLoader> heldByTheLoad = ownLoader;
+    const auto future = ownLoader->loadBytes(writeZip(
+        {VERSION, described(mold), {"atlas.png", "no picture"}, smallAtlas("second.png"), smallAtlas("third.png")}));
+    ownLoader.reset();
+
+    // Only until the failure: a decode that was still waiting would be under way by then.
+    platform::Clock::freeze();
+    for (int tick = 0; tick < 1000 && !future->isComplete(); ++tick) {
+        platform::MainQueue::waitForWork(0.01);
+        korvath::test::pass(0.002);
+    }
+    EXPECT_THAT(failureOf(future), HasSubstr("Cannot decode atlas 'atlas.png'"));
+    // The decoding executor's last tick lets go of the load; a decode under way would hold on to it.
+    korvath::test::pass(0.002);
+    EXPECT_TRUE(heldByTheLoad.expired());
 }
 
 /// Damages archives at every level: the ZIP's bytes, a picture's bytes, and the values of the description.

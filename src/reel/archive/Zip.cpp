@@ -79,15 +79,20 @@ std::string contentsOf(const Source& source) {
 }  // namespace
 
 std::vector<ZipEntry> readZip(std::string_view bytes) {
+    std::vector<ZipEntry> entries;
+    readZip(bytes, [&entries](ZipEntry entry) { entries.push_back(std::move(entry)); });
+    return entries;
+}
+
+void readZip(std::string_view bytes, const std::function<void(ZipEntry)>& onEntry) {
     if (bytes.empty()) fail("it is empty");
     const auto archive = open(sourceOver(bytes), ZIP_RDONLY);
-    std::vector<ZipEntry> entries;
     auto sizeLeft = MAX_UNPACKED_BYTES;
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
-        entries.push_back(readEntry(archive.get(), index, sizeLeft));
-        sizeLeft -= entries.back().bytes.size();
+        auto entry = readEntry(archive.get(), index, sizeLeft);
+        sizeLeft -= entry.bytes.size();
+        onEntry(std::move(entry));
     }
-    return entries;
 }
 
 std::string writeZip(const std::vector<ZipEntry>& entries) {

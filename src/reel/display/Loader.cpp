@@ -1,5 +1,7 @@
 #include "reel/display/Loader.h"
 
+#include <exception>
+
 #include <fmt/format.h>
 
 #include "platform/system/Console.h"
@@ -17,15 +19,38 @@ using platform::MainQueue;
 using platform::Texture;
 using platform::Tie;
 
+namespace {
+
+/// The entries that could be read, up to the first that could not and what was wrong with it.
+struct Unpacked {
+    std::vector<ZipEntry> entries;
+    std::exception_ptr failure;
+};
+
+Unpacked unpack(std::string_view archive) {
+    Unpacked unpacked;
+    try {
+        readZip(archive, [&unpacked](ZipEntry entry) { unpacked.entries.push_back(std::move(entry)); });
+    } catch (const std::exception&) {
+        unpacked.failure = std::current_exception();
+    }
+    return unpacked;
+}
+
+}  // namespace
+
 void Loader::start(FutureTaskPtr future) {
     future_ = std::move(future);
     const auto onProgress = [this, tie = Tie(this)](LoadProgress progress) {
         MainQueue::post(tie, [this, progress] { step([&] { owner_->urlLoadProgressed.emit(progress); })(); });
     };
     MainQueue::inBackground(
-        this, [source = std::move(source_), onProgress] { return readZip(source(onProgress)); },
-        step([this](std::future<std::vector<ZipEntry>> entries) {
-            for (auto& entry : entries.get()) onEntry(std::move(entry));
+        this, [source = std::move(source_), onProgress] { return unpack(source(onProgress)); },
+        step([this](std::future<Unpacked> unpacked) {
+            // In archive order: a wrong entry fails the load even when one behind it could not be read.
+            auto [entries, failure] = unpacked.get();
+            for (auto& entry : entries) onEntry(std::move(entry));
+            if (failure) std::rethrow_exception(failure);
             onEndOfArchive();
         }));
 }
