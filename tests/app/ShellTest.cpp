@@ -13,6 +13,8 @@
 #include "app/Vars.h"
 #include "config/Config.h"
 #include "game/GamePlay.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureStorage.h"
 #include "platform/system/Console.h"
 #include "platform/system/Device.h"
 #include "platform/system/Engine.h"
@@ -309,11 +311,20 @@ TEST(Levels, APhoneHoldsOneChapterAtATime) {
     const auto firstChapter = Vars::libraryChapter();
     game.startMission(1);
     EXPECT_DOUBLE_EQ(queue.progressTotal(), 0.3 + 2 * 0.05);
+    // Pictures of the first chapter that are still held: the change of chapter frees their atlases all the same.
+    std::vector<std::shared_ptr<platform::TextureStorage>> firstSheets;
+    for (const auto& library : {firstChapter, Vars::libraryChapterBack()}) {
+        for (const auto& id : library->imageSymbols()) {
+            for (const auto& patch : library->getImageTexture(id)->patches()) firstSheets.push_back(patch.sheet);
+        }
+    }
     game.startMission(7);
     EXPECT_THAT(requestedArchives(game),
                 ElementsAre("ui", "assets", "chapter_01", "chapter_backs_01", "chapter_02", "chapter_backs_02"));
     EXPECT_THROW(firstChapter->movieSymbols(), std::logic_error);
     EXPECT_DOUBLE_EQ(queue.progressTotal(), 0.3 + 4 * 0.05);
+    ASSERT_THAT(firstSheets, testing::Not(IsEmpty()));
+    EXPECT_TRUE(std::ranges::all_of(firstSheets, &platform::TextureStorage::isDisposed));
 }
 
 TEST(Levels, AChapterThatFailsIsReportedAndLoadedAfreshNextTime) {

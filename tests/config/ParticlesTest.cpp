@@ -21,7 +21,8 @@ using platform::EmitterConfig;
 std::shared_ptr<reel::Library> libraryWithImage(const std::string& id) {
     const auto texture = platform::Texture::fromBitmap(platform::Bitmap(4, 4));
     const auto image = std::make_shared<reel::ImageCreator>(texture, platform::Point{}, id);
-    return std::make_shared<reel::LibraryImpl>(reel::LibraryImpl::Creators{{id, image}});
+    return std::make_shared<reel::LibraryImpl>(reel::LibraryImpl::Creators{{id, image}},
+                                               reel::LibraryImpl::BaseTextures{texture});
 }
 
 class Particles : public testing::Test {

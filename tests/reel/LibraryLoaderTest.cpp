@@ -120,6 +120,18 @@ TEST_F(LibraryLoaderTest, ALibraryReportsMisuse) {
     EXPECT_THAT([&] { library->dispose(); }, throws("This Library has been disposed"));
 }
 
+TEST_F(LibraryLoaderTest, DisposingALibraryFreesItsAtlasAtOnceThoughItsPicturesAreStillHeld) {
+    constexpr std::size_t ATLAS_BYTES = 40 * 40 * 4;
+    const std::size_t before = platform::Texture::totalBytes();
+    const auto library = test::loadSmallLibrary({{.id = "tile", .layers = {still("a", "dot")}}});
+    const auto texture = library->getImageTexture("bar");
+    const auto movie = library->createMovie("tile");
+    ASSERT_EQ(platform::Texture::totalBytes(), before + ATLAS_BYTES);
+
+    library->dispose();
+    EXPECT_EQ(platform::Texture::totalBytes(), before);
+}
+
 TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
     const auto description = described(smallLibrary({}));
     auto overhanging = smallLibrary({});

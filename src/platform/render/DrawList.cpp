@@ -39,7 +39,7 @@ void mix(std::uint64_t& hash, std::span<const Value> values) {
 void DrawList::add(const Corners& quad, TextureStorage& sheet, BlendMode blendMode,
                    const std::optional<Rectangle>& clip) {
     const Rectangle area = boundsOf(quad);
-    if (area.isEmpty() || (clip && !clip->intersects(area))) return;
+    if (sheet.isDisposed() || area.isEmpty() || (clip && !clip->intersects(area))) return;
 
     for (auto& batch : batches_ | std::views::reverse | std::views::take(MAX_BATCHES_PASSED)) {
         if (batch.sheet.get() == &sheet && batch.blendMode == blendMode && batch.clip == clip) {

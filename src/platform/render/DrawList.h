@@ -34,7 +34,8 @@ public:
         Rectangle bounds;
     };
 
-    /// A quad that lies outside `clip` is dropped. One may join an earlier batch if it overlaps nothing drawn since.
+    /// A quad that lies outside `clip`, or on a disposed sheet, is dropped. One may join an earlier batch if it
+    /// overlaps nothing drawn since.
     void add(const Corners& quad, TextureStorage& sheet, BlendMode blendMode, const std::optional<Rectangle>& clip);
 
     const std::vector<Batch>& batches() const { return batches_; }

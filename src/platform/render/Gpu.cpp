@@ -242,6 +242,7 @@ void Gpu::drawList(const DrawList& list, const Rectangle& area, Point pixels, bo
 
     glEnable(GL_SCISSOR_TEST);
     for (const auto& batch : list.batches()) {
+        if (batch.sheet->isDisposed()) continue;  // recorded before its owner let go of it
         const Rectangle clip =
             toUnit.then(Matrix::scaling(pixels.x, pixels.y)).apply(area.intersection(batch.clip.value_or(area)));
         const auto snap = [](double edge) { return static_cast<GLint>(std::lround(edge)); };

@@ -151,6 +151,10 @@ const std::vector<Texture::Patch>& Texture::meshedPatches() const {
     return meshedPatches_;
 }
 
+void Texture::dispose() {
+    for (const auto& patch : patches_) patch.sheet->dispose();
+}
+
 std::size_t Texture::totalBytes() {
     return TextureStorage::totalBytes();
 }

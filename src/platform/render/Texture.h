@@ -15,7 +15,7 @@ class TextureStorage;
 /// A picture that can be drawn: a whole sheet, a region of one, or a patchwork of regions.
 ///
 /// Its pixels travel to the GPU when it is first drawn, so making one needs no GL and any thread may do it.
-/// They last as long as any texture of the sheet does; there is nothing to dispose.
+/// They last as long as any texture of the sheet does, unless the sheet's owner disposes it sooner.
 class Texture {
 public:
     /// A region of a sheet, and the place of its top left corner in the texture. Both are in pixels.
@@ -44,7 +44,11 @@ public:
     double height() const { return size_.y / scale_; }
     double scale() const { return scale_; }
 
-    /// The decoded size of all the sheets that exist.
+    /// Frees the pixels of its sheets now, in memory and on the GPU. Every texture cut from them draws nothing from
+    /// then on. For the frame thread; a second call does nothing.
+    void dispose();
+
+    /// The decoded size of all the sheets that exist and are not disposed.
     static std::size_t totalBytes();
 
     Point pixelSize() const { return size_; }

@@ -59,8 +59,19 @@ TextureStorage::~TextureStorage() {
     chores().garbage.push_back(name_);
 }
 
+void TextureStorage::dispose() {
+    if (std::exchange(isDisposed_, true)) return;
+    allBytes -= std::exchange(bytes_, 0);
+    source_.levels = {};
+    if (std::exchange(context_, 0) != currentContext) return;
+    const std::scoped_lock lock(chores().mutex);
+    chores().garbage.push_back(std::exchange(name_, 0));
+}
+
 unsigned TextureStorage::bind() {
-    if (context_ == currentContext) {
+    if (isDisposed_) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+    } else if (context_ == currentContext) {
         glBindTexture(GL_TEXTURE_2D, name_);
     } else {
         upload();

@@ -35,8 +35,12 @@ public:
     /// Never used for another sheet, even after this one is gone.
     std::uint64_t id() const { return id_; }
 
-    /// Makes it the current texture and gives its GL name.
+    /// Makes it the current texture and gives its GL name; no texture once it is disposed.
     unsigned bind();
+
+    /// Frees its pixels and its GPU memory now, while textures may still point at it. For the frame thread.
+    void dispose();
+    bool isDisposed() const { return isDisposed_; }
 
     static std::size_t totalBytes();
     /// Sheets may die on any thread, so their GPU memory is freed here, on the one that draws.
@@ -52,6 +56,7 @@ private:
     std::size_t bytes_ = 0;
     unsigned name_ = 0;
     int context_ = 0;
+    bool isDisposed_ = false;
 };
 
 }  // namespace platform

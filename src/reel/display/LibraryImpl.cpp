@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/render/Texture.h"
 #include "platform/system/Console.h"
 #include "reel/display/ImageCreator.h"
 #include "reel/display/MovieCreator.h"
@@ -57,6 +58,7 @@ std::shared_ptr<platform::Sprite> LibraryImpl::createDisplayObject(std::string_v
 
 void LibraryImpl::dispose() {
     if (!creators_) throw std::logic_error(DISPOSED);
+    for (const auto& texture : std::exchange(baseTextures_, {})) texture->dispose();
     creators_.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "reel/display/Library.h"
 
@@ -10,12 +11,14 @@ namespace reel {
 class ImageCreator;
 class SymbolCreator;
 
-/// A library as a table of creators. Its atlases last as long as the table, or a display made from it, does.
+/// A library as a table of creators, and the atlases that its images are cut from.
 class LibraryImpl final : public Library {
 public:
     using Creators = std::map<std::string, std::shared_ptr<SymbolCreator>, std::less<>>;
+    using BaseTextures = std::vector<std::shared_ptr<platform::Texture>>;
 
-    explicit LibraryImpl(Creators creators) : creators_(std::move(creators)) {}
+    LibraryImpl(Creators creators, BaseTextures baseTextures)
+        : creators_(std::move(creators)), baseTextures_(std::move(baseTextures)) {}
 
     std::vector<std::string> movieSymbols() const override;
     std::vector<std::string> imageSymbols() const override;
@@ -27,6 +30,7 @@ public:
     std::shared_ptr<platform::Texture> getImageTexture(std::string_view id) const override;
     std::shared_ptr<platform::Sprite> createDisplayObject(std::string_view id) const override;
 
+    /// Frees the atlases at once, even while something still holds an image or a texture of them.
     void dispose() override;
 
 private:
@@ -35,6 +39,7 @@ private:
     const ImageCreator& imageCreatorOf(std::string_view id) const;
 
     std::optional<Creators> creators_;  ///< none once disposed
+    BaseTextures baseTextures_;
 };
 
 }  // namespace reel

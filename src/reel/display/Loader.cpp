@@ -96,7 +96,7 @@ void Loader::onEndOfArchive() {
             auto bytes = takeAtlasBytes(atlas);
             if (mold_->textureFormat == "atf") {
                 baseTextureLoaded(atlas,
-                                  *Texture::fromCompressed(bytes, atlas.scaleFactor(), owner_->generateMipMaps()));
+                                  Texture::fromCompressed(bytes, atlas.scaleFactor(), owner_->generateMipMaps()));
             } else {
                 decodeAtlas(atlas, std::move(bytes), decoder);
             }
@@ -119,8 +119,8 @@ void Loader::decodeAtlas(const AtlasMold& atlas, std::string png, const std::sha
     decoding->succeeded.connect(this, step([this, &atlas](const std::any& value) {
                                     auto& image = *std::any_cast<std::shared_ptr<LoadedImage>>(value);
                                     owner_->pngAtlasLoaded.emit(atlas, image);
-                                    baseTextureLoaded(atlas, *Texture::fromBitmap(image.unload(), atlas.scaleFactor(),
-                                                                                  owner_->generateMipMaps()));
+                                    baseTextureLoaded(atlas, Texture::fromBitmap(image.unload(), atlas.scaleFactor(),
+                                                                                 owner_->generateMipMaps()));
                                 }));
     decoding->failed.connect(this, step([&atlas](const Future::Failure& failure) {
                                  throw std::runtime_error(fmt::format("Cannot decode atlas '{}': {}",
@@ -128,7 +128,8 @@ void Loader::decodeAtlas(const AtlasMold& atlas, std::string png, const std::sha
                              }));
 }
 
-void Loader::baseTextureLoaded(const AtlasMold& atlas, const Texture& base) {
+void Loader::baseTextureLoaded(const AtlasMold& atlas, platform::TexturePtr texture) {
+    const Texture& base = *baseTextures_.emplace_back(std::move(texture));
     validateRegions(atlas, base.pixelSize().x, base.pixelSize().y);
     sheets_[atlas.file] = base.patches().front();
     owner_->creatorFactory().consumingAtlasMold(atlas);
@@ -168,7 +169,8 @@ void Loader::finish() {
         const auto mold = std::make_shared<const MovieMold>(std::move(movie));
         creators_[mold->id] = owner_->creatorFactory().createMovieCreator(mold, mold_->frameRate);
     }
-    future_->succeed(std::shared_ptr<Library>(std::make_shared<LibraryImpl>(std::move(creators_))));
+    future_->succeed(
+        std::shared_ptr<Library>(std::make_shared<LibraryImpl>(std::move(creators_), std::move(baseTextures_))));
 }
 
 }  // namespace reel

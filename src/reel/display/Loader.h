@@ -33,7 +33,7 @@ private:
     void onEndOfArchive();
     std::string takeAtlasBytes(const AtlasMold& atlas);
     void decodeAtlas(const AtlasMold& atlas, std::string png, const std::shared_ptr<Executor>& decoder);
-    void baseTextureLoaded(const AtlasMold& atlas, const platform::Texture& base);
+    void baseTextureLoaded(const AtlasMold& atlas, platform::TexturePtr base);
     void addPatchwork(const PatchworkMold& patchwork);
     void addImage(const AtlasTextureMold& image, platform::TexturePtr texture);
     void finish();
@@ -47,6 +47,7 @@ private:
     const TextureGroupMold* group_ = nullptr;
     std::map<std::string, std::string> atlasBytes_;           ///< by entry name
     std::map<std::string, platform::Texture::Patch> sheets_;  ///< the whole of each atlas, by entry name
+    LibraryImpl::BaseTextures baseTextures_;
     LibraryImpl::Creators creators_;
 };
 

@@ -243,5 +243,21 @@ TEST_F(Pixels, AFrameNamesWhatGlFlaggedOnlyWhileTheEngineChecks) {
     Console::redirect({});
 }
 
+TEST_F(Pixels, ADisposedSheetFreesItsPixelsAtOnceAndWhatIsCutFromItDrawsNothing) {
+    constexpr std::size_t SHEET_BYTES = 40 * 20 * 4;
+    const auto whole = Texture::fromBitmap(Bitmap(40, 20, OPAQUE | RED));
+    const auto part = Texture::fromTexture(*whole, {0, 0, 20, 20});
+    stage.emplaceChild<Image>(part)->setScale(4);
+    engine.setBackgroundColor(BLUE);
+    EXPECT_THAT(at(30, 30), IsColor(RED));
+
+    const std::size_t drawn = Texture::totalBytes();
+    whole->dispose();
+    EXPECT_EQ(Texture::totalBytes(), drawn - SHEET_BYTES);
+    EXPECT_THAT(at(30, 30), IsColor(BLUE));
+    part->dispose();
+    EXPECT_EQ(Texture::totalBytes(), drawn - SHEET_BYTES);
+}
+
 }  // namespace
 }  // namespace platform
