@@ -1,3 +1,5 @@
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <random>
 #include <thread>
@@ -5,6 +7,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/Leaderboards.h"
 #include "support/ServerProcess.h"
@@ -14,6 +20,59 @@ namespace korvath::server {
 namespace {
 
 using Form = httplib::Params;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// A connection on loopback that the test drives byte by byte. Opening it does not wait for the server.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& url) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection() { close(socket_); }
+
+    /// Whether the server's system has taken the connection, accepted or queued.
+    bool isConnected(Clock::time_point deadline) const {
+        int error = 0;
+        socklen_t size = sizeof error;
+        return await(POLLOUT, deadline) && getsockopt(socket_, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+
+    void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Whether the server has let go of the connection, after whatever it said.
+    bool isClosed() {
+        while (await(POLLIN, Clock::now())) {
+            std::array<char, 512> buffer{};
+            const auto got = recv(socket_, buffer.data(), buffer.size(), 0);
+            if (got <= 0) return true;
+            received_.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+        return false;
+    }
+
+    const std::string& received() const { return received_; }
+
+private:
+    bool await(short events, Clock::time_point deadline) const {
+        pollfd watched{.fd = socket_, .events = events, .revents = 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        return poll(&watched, 1, static_cast<int>(std::max(left.count(), std::int64_t{0}))) > 0;
+    }
+
+    int socket_;
+    std::string received_;
+};
+
+constexpr std::string_view TOP_REQUEST =
+    "POST /db.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+    "Content-Length: 22\r\n\r\ncommand=get_top&level=";
 
 class ServerTest : public testing::Test {
 protected:
@@ -124,6 +183,68 @@ TEST_F(ServerTest, WhatItAcknowledgedToManyAtOnceSurvivesAKill) {
     EXPECT_EQ(place("0"), fmt::format("OK<<>>{}", CLIENTS * POSTS));
     EXPECT_EQ(std::ranges::count(top(), ';'), 2 * 10);
     EXPECT_EQ(server->stop(SIGTERM), 0);
+}
+
+TEST_F(ServerTest, AnswersAndStopsAtOnceWhileHundredsOfConnectionsIdleOrTrickle) {
+    constexpr int IDLE = 200;
+    constexpr int TRICKLING = 20;
+    constexpr auto PATIENCE = 1s;
+
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < IDLE + TRICKLING; ++i) crowd.push_back(std::make_unique<RawConnection>(server->url()));
+    const std::jthread trickle([&](const std::stop_token& stop) {
+        for (std::size_t next = 0; !stop.stop_requested(); ++next) {
+            for (int i = IDLE; i < IDLE + TRICKLING; ++i) crowd[i]->send(TOP_REQUEST.substr(next % 40, 1));
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    std::this_thread::sleep_for(300ms);
+
+    httplib::Client client(server->url());
+    client.set_connection_timeout(PATIENCE);
+    client.set_read_timeout(PATIENCE);
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        const auto reply = client.Post("/db.php", Form{{"command", "get_top"}, {"level", ""}});
+        ASSERT_TRUE(reply) << "request " << i;
+        EXPECT_EQ(reply->body, "OK<<<<>>>>");
+        EXPECT_LT(Clock::now() - start, PATIENCE);
+    }
+    EXPECT_EQ(server->stopWithin(SIGTERM, 2s), std::optional(0));
+}
+
+TEST_F(ServerTest, AllowsAWholeRequestAFewSecondsHoweverItTrickles) {
+    RawConnection slow(server->url());
+    RawConnection endless(server->url());
+    const auto start = Clock::now();
+    std::optional<Clock::duration> endlessLasted;
+    for (std::size_t tick = 0; !endlessLasted && Clock::now() - start < 10s; ++tick) {
+        // The whole request in under two seconds, a byte every 15 ms; headers that never end, a byte every 90 ms.
+        if (tick < TOP_REQUEST.size()) slow.send(TOP_REQUEST.substr(tick, 1));
+        if (tick % 6 == 0) endless.send(tick < 40 ? TOP_REQUEST.substr(tick / 6, 1) : "x");
+        if (endless.isClosed()) endlessLasted = Clock::now() - start;
+        std::this_thread::sleep_for(15ms);
+    }
+
+    EXPECT_TRUE(slow.isClosed());
+    EXPECT_THAT(slow.received(), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(slow.received(), testing::EndsWith("\r\n\r\nOK<<<<>>>>"));
+    ASSERT_TRUE(endlessLasted) << "the endless request is still open";
+    EXPECT_LT(*endlessLasted, 8s);
+}
+
+TEST_F(ServerTest, QueuesABurstOfConnectionsThatComesWhileItIsBusy) {
+    constexpr int BURST = 100;
+    server->signal(SIGSTOP);
+    std::vector<std::unique_ptr<RawConnection>> burst;
+    for (int i = 0; i < BURST; ++i) burst.push_back(std::make_unique<RawConnection>(server->url()));
+    const auto deadline = Clock::now() + 1500ms;
+    const auto connected =
+        std::ranges::count_if(burst, [&](const auto& connection) { return connection->isConnected(deadline); });
+    server->signal(SIGCONT);
+
+    EXPECT_EQ(connected, BURST);
+    EXPECT_EQ(top(), "OK<<<<>>>>");
 }
 
 TEST(Leaderboards, PlacesAgreeWithCountingTheBetterScores) {

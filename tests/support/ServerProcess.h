@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -46,6 +48,25 @@ public:
         int status = 0;
         kill(pid_, signal);
         waitpid(pid_, &status, 0);
+        pid_ = 0;
+        return status;
+    }
+
+    /// Sends a signal that does not end it, such as SIGSTOP or SIGCONT.
+    void signal(int signal) const { kill(pid_, signal); }
+
+    /// The status that the process ended with, or nothing if it outlasted `patience` and had to be killed.
+    std::optional<int> stopWithin(int signal, std::chrono::milliseconds patience) {
+        kill(pid_, signal);
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        int status = 0;
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                stop(SIGKILL);
+                return std::nullopt;
+            }
+            usleep(10'000);
+        }
         pid_ = 0;
         return status;
     }
