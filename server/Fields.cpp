@@ -1,6 +1,7 @@
 #include "server/Fields.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -36,11 +37,24 @@ bool isIdCharacter(unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '-' || c == '.';
 }
 
-/// Addresses and event names need their colons, which are safe while none can touch another.
+/// Addresses need their colons, which are safe while none can touch another.
 bool isSafeWithColons(std::string_view text) {
     const auto isUnsafe = [](char c) { return isControl(c) || (isSeparatorCharacter(c) && c != ':'); };
     return std::ranges::none_of(text, isUnsafe) && text.find("::") == std::string_view::npos &&
            !text.starts_with(':') && !text.ends_with(':');
+}
+
+/// A platform's prefix and the event's id, which is made of letters, digits and underscores; or the one name
+/// that a new player's score post adds without a prefix.
+bool isEventName(std::string_view name) {
+    constexpr std::string_view NEW_PLAYER = "[NEW_USER]: ";
+    constexpr std::array<std::string_view, 4> PLATFORMS = {"cWEB_", "cIOS_", "cAND_", "cPC_"};
+    if (name == NEW_PLAYER) return true;
+
+    const auto prefix = std::ranges::find_if(PLATFORMS, [&](auto platform) { return name.starts_with(platform); });
+    if (prefix == PLATFORMS.end() || name.size() == prefix->size() || name.size() > MAX_EVENT_BYTES) return false;
+    const auto isIdCharacter = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    return std::ranges::all_of(name.substr(prefix->size()), isIdCharacter);
 }
 
 std::int64_t numberIn(std::string_view text, std::int64_t min, std::int64_t max, const std::string& key) {
@@ -122,7 +136,7 @@ std::vector<Fields::Event> Fields::events(const std::string& key) const {
         require(cut != std::string_view::npos, key);
 
         const auto name = item.substr(0, cut);
-        require(!name.empty() && name.size() <= MAX_EVENT_BYTES && isSafeWithColons(name), key);
+        require(isEventName(name), key);
         events.push_back(
             {std::string(name), numberIn(item.substr(cut + BEFORE_COUNT.size()), 0, MAX_EVENT_COUNT, key)});
     }

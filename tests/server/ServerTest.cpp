@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/Commands.h"
 #include "server/Leaderboards.h"
 #include "support/ServerProcess.h"
 #include "support/TemporaryDataHome.h"
@@ -245,6 +246,52 @@ TEST_F(ServerTest, QueuesABurstOfConnectionsThatComesWhileItIsBusy) {
 
     EXPECT_EQ(connected, BURST);
     EXPECT_EQ(top(), "OK<<<<>>>>");
+}
+
+TEST(Statistics, KeepsEventNamesOfTheGamesFormAndOnlySoManyOfThem) {
+    Commands commands(":memory:");
+    const auto ask = [&](const Fields::Form& form) {
+        try {
+            return commands.answer(Fields(form));
+        } catch (const BadRequest&) {
+            return std::string("400");
+        }
+    };
+    const auto count = [&](const std::string& batch) { return ask({{"command", "stats_update"}, {"params", batch}}); };
+    const auto sum = [&](const std::string& name) {
+        const auto reply =
+            ask({{"command", "get_stats"}, {"from", "2000-01-01"}, {"to", "2999-12-31"}, {"stat_name", name}});
+        return reply.size() > 16 ? reply.substr(16) : reply;  // Past "OK<<>>" and the day.
+    };
+
+    const std::string longest = "cPC_" + std::string(124, 'A');
+    for (const auto& name : {std::string("cPC_MISSION_STARTED_N3_humron_sutura"), std::string("cIOS_FB_INVITE_SENT_"),
+                             std::string("cAND_STARS_COLLECTED_35_2"), std::string("[NEW_USER]: "),
+                             std::string("cWEB_MISSION_COMPLETE_MORE_THAN_20_PERCENT_TIME_LEFT__N42"), longest}) {
+        EXPECT_EQ(count(name + "::1"), "OK") << name;
+    }
+    for (const auto& name :
+         {std::string("PC_A"), std::string("cPC_"), std::string("cXB_A"), std::string("cpc_A"), std::string("cPC_A B"),
+          std::string("cPC_A-B"), std::string("cPC_A:B"), std::string("cPC_\xC3\x84"), std::string("[NEW_USER]:"),
+          std::string("[NEW_USER]: A"), longest + "A"}) {
+        EXPECT_EQ(count("cPC_KNOWN::1;;" + name + "::1"), "400") << name;
+    }
+    EXPECT_EQ(sum("cPC_KNOWN"), "OK<<>>");
+
+    // Names that the game never sends fill the store up to its bound, with the six above and cPC_N0.
+    constexpr std::int64_t BATCH = 1000;
+    for (std::int64_t kept = 7; kept < Statistics::MAX_NAMES;) {
+        std::string batch = "cPC_N0::1";
+        for (const auto end = std::min(kept + BATCH, Statistics::MAX_NAMES); kept < end; ++kept) {
+            batch += fmt::format(";;cPC_N{}::1", kept);
+        }
+        ASSERT_EQ(count(batch), "OK");
+    }
+    EXPECT_EQ(count("cPC_N0::1;;cPC_ONE_TOO_MANY::1"), "400");
+    EXPECT_EQ(sum("cPC_ONE_TOO_MANY"), "OK<<>>");
+    EXPECT_EQ(sum("cPC_N0"), fmt::format("::cPC_N0::{}||", Statistics::MAX_NAMES / BATCH));
+    EXPECT_EQ(count("[NEW_USER]: ::1;;cPC_N0::1"), "OK");
+    EXPECT_EQ(sum("cPC_N0"), fmt::format("::cPC_N0::{}||", Statistics::MAX_NAMES / BATCH + 1));
 }
 
 TEST(Leaderboards, PlacesAgreeWithCountingTheBetterScores) {
