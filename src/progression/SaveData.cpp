@@ -1,7 +1,10 @@
 #include "progression/SaveData.h"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +14,10 @@ namespace korvath {
 
 namespace {
 
+/// Written in the order of the fields, for whoever reads a record.
 using Json = nlohmann::ordered_json;
+/// Read by name, which stays fast however many names a record holds.
+using ReadJson = nlohmann::json;
 
 constexpr const char* TYPE_KEY = "type";
 constexpr const char* TYPE_NAME = "SaveData";
@@ -87,7 +93,7 @@ Number saturated(double number) {
 
 /// Leaves `value` as it is when `json` holds something of another type.
 template <class Value>
-void read(const Json& json, Value& value) {
+void read(const ReadJson& json, Value& value) {
     if constexpr (std::same_as<Value, bool>) {
         if (json.is_boolean()) json.get_to(value);
     } else if constexpr (std::same_as<Value, std::string>) {
@@ -105,6 +111,75 @@ void read(const Json& json, Value& value) {
         });
     }
 }
+
+/// Builds the value that the parser reads, leaving out whatever lies deeper than a record does: copying and
+/// reading a value recurse, so endless nesting must not get into it. Each piece of text costs the same however
+/// long the list or object around it is.
+class ShallowBuilder {
+public:
+    explicit ShallowBuilder(ReadJson& root) : root_(root) {}
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(ReadJson::number_integer_t value) { return add(value); }
+    bool number_unsigned(ReadJson::number_unsigned_t value) { return add(value); }
+    bool number_float(ReadJson::number_float_t value, const std::string& /*text*/) { return add(value); }
+    bool string(std::string& value) { return add(std::move(value)); }
+    bool binary(ReadJson::binary_t& /*value*/) { return true; }  // not in JSON text
+    bool start_object(std::size_t /*size*/) { return open(ReadJson::object()); }
+    bool start_array(std::size_t /*size*/) { return open(ReadJson::array()); }
+    bool key(std::string& name) {
+        key_ = std::move(name);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const std::exception& /*error*/) {
+        return false;
+    }
+
+private:
+    bool isTooDeep() const { return skipped_ > 0 || std::ssize(open_) > MAX_DEPTH; }
+
+    /// Only the innermost open value changes, so the pointers to it and to those around it stay valid.
+    ReadJson* place(ReadJson value) {
+        if (open_.empty()) return &(root_ = std::move(value));
+        ReadJson& parent = *open_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        return &(parent[key_] = std::move(value));
+    }
+
+    bool add(ReadJson value) {
+        if (!isTooDeep()) place(std::move(value));
+        return true;
+    }
+
+    bool open(ReadJson empty) {
+        if (isTooDeep()) {
+            ++skipped_;
+        } else {
+            open_.push_back(place(std::move(empty)));
+        }
+        return true;
+    }
+
+    bool close() {
+        if (skipped_ > 0) {
+            --skipped_;
+        } else {
+            open_.pop_back();
+        }
+        return true;
+    }
+
+    ReadJson& root_;
+    std::vector<ReadJson*> open_;  ///< the lists and objects being read, outermost first
+    int skipped_ = 0;              ///< lists and objects being left out, counted inward from the first
+    std::string key_;              ///< the name of the next value of the innermost object
+};
 
 /// The block up to the end of the object that starts it; a block that starts otherwise stays whole. What follows
 /// the record is none of it, so a stray tail leaves the record readable.
@@ -146,9 +221,9 @@ std::string SaveData::encode() const {
 }
 
 std::optional<SaveData> SaveData::decode(std::string_view bytes) {
-    // Copying a value recurses, so endless nesting is dropped while it is parsed.
-    const auto isShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= MAX_DEPTH; };
-    const Json json = Json::parse(leadingObject(bytes), isShallow, false);
+    ReadJson json;
+    ShallowBuilder builder(json);
+    if (!ReadJson::sax_parse(leadingObject(bytes), &builder)) return std::nullopt;
     if (!json.contains(TYPE_KEY) || json[TYPE_KEY] != TYPE_NAME) return std::nullopt;
 
     SaveData data;

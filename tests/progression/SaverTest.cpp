@@ -1,8 +1,11 @@
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
+#include <fmt/format.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -71,6 +74,8 @@ protected:
 
     platform::KeyValueStore store{Saver::SAVE_NAME};
 };
+
+using LongSaverTest = SaverTest;
 
 TEST_F(SaverTest, EverythingComesBackAndNothingIsAnnounced) {
     EXPECT_FALSE(Vars::saver->isDataLoaded());
@@ -176,6 +181,56 @@ TEST_F(SaverTest, AMutatedOrTruncatedRecordAlwaysGivesAPlayableProfile) {
         restored += Vars::saver->isDataLoaded();
     }
     EXPECT_GT(restored, 300);
+}
+
+TEST_F(LongSaverTest, ASwollenRecordIsReadInTimeInProportionToItsSize) {
+    const std::string cid = R"({"id": "cid", "level": 4, "power": 3})";
+    const std::string rows[] = {R"({"id": "sensurian", "level": 99, "power": -4},)",
+                                R"({"id": "humron", "level": 3, "power": 2},)", R"({"id": "ghost", "power": 5},)"};
+    struct Shape {
+        std::string head;
+        std::function<std::string(int)> item;
+        std::string tail;
+        std::function<void()> expectRestored = [] {};
+    };
+    const Shape shapes[] = {
+        {R"({"type": "SaveData", "characters": [)", [&](int i) { return rows[i % std::size(rows)]; }, cid + "]}",
+         [] {
+             EXPECT_EQ(player().getCharProps("sensurian")->level(), 10);
+             EXPECT_EQ(player().getCharProps("sensurian")->power, 0);
+         }},
+        {R"({"type": "SaveData", )", [](int i) { return fmt::format(R"("note{}": {{"id": "cid"}}, )", i); },
+         R"("characters": [)" + cid + "]}"},
+        {R"({"type": "SaveData", "achievementsCounters": {)",
+         [](int i) { return fmt::format(R"("cPerMission{}": [{}], )", i, i); },
+         R"("cBossKills": 2}, "characters": [)" + cid + "]}",
+         [] { EXPECT_EQ(achievements().getCounters().cBossKills, 2); }},
+    };
+    // The fastest of a few starts, so that a busy machine does not pass for a slow reader.
+    const auto startingTime = [&](const Shape& shape, int items) {
+        std::string bytes = shape.head;
+        for (int i = 0; i < items; ++i) bytes += shape.item(i);
+        restartFrom(bytes + shape.tail);
+        auto fastest = std::chrono::steady_clock::duration::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const auto start = std::chrono::steady_clock::now();
+            restart();
+            fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+        }
+        return std::chrono::duration<double>(fastest).count();
+    };
+
+    for (int i = 0; i < std::ssize(shapes); ++i) {
+        SCOPED_TRACE(testing::Message() << "shape " << i);
+        const double quarter = startingTime(shapes[i], 50'000);
+        const double whole = startingTime(shapes[i], 200'000);  // some 8 MB
+        EXPECT_TRUE(Vars::saver->isDataLoaded());
+        EXPECT_EQ(player().getCharProps("cid")->level(), 4);
+        shapes[i].expectRestored();
+        expectPlayable();
+        // Four times the size: four times the time when reading is linear, sixteen when it is quadratic.
+        EXPECT_LT(whole, 10 * quarter) << quarter << " s for 50,000 items, " << whole << " s for 200,000";
+    }
 }
 
 TEST_F(SaverTest, AFullDiskLeavesThePreviousRecordAndIsLogged) {
