@@ -22,6 +22,8 @@ namespace {
 
 /// A bar of scale 0 would lose its size.
 constexpr double MIN_PROGRESS = 0.0001;
+/// Stands for a way to the next star that is not ahead of the last one, which would otherwise be divided by.
+constexpr double MIN_STAR_SPAN = 0.1;
 /// Each second left is worth this much more for every other second left.
 constexpr double TIME_BONUS_GROWTH = 0.1;
 /// The share of a level's experience that each achievement unlocked in it adds.
@@ -90,7 +92,8 @@ double Player::getStarPrice(int starIndex) {
 
 double Player::getScaleForProgress(double experience) const {
     const double from = getCurrentStarPrice();
-    return std::clamp((experience - from) / (getNextStarPrice() - from), MIN_PROGRESS, 1.0);
+    const double span = getNextStarPrice() - from;
+    return std::clamp((experience - from) / (span > 0 ? span : MIN_STAR_SPAN), MIN_PROGRESS, 1.0);
 }
 
 bool Player::canIGetStarForPost() const {

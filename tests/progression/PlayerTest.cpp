@@ -23,6 +23,13 @@ TEST_F(PlayerTest, EveryThresholdCrossedGivesAStarThatIsSavedAtOnce) {
     EXPECT_EQ(player().getNextStarPrice(), 400);
 }
 
+TEST_F(PlayerTest, AWayToTheNextStarThatIsNotAheadCountsAsATenth) {
+    player().starsCollected = -1;  // the last star and the next both lie at 0
+    EXPECT_DOUBLE_EQ(player().getScaleForProgress(0.05), 0.5);
+    EXPECT_EQ(player().getScaleForProgress(0), 0.0001);
+    EXPECT_EQ(player().getScaleForProgress(7), 1);
+}
+
 TEST_F(PlayerTest, TheShareStarComesOnceADay) {
     ASSERT_TRUE(player().canIGetStarForPost());
     player().getStarForPost();
