@@ -13,6 +13,7 @@ namespace korvath {
 /// One achievement. Once unlocked it stays so.
 class Achievement {
 public:
+    /// Throws the UI library's error when it has no icon for this id.
     explicit Achievement(std::string_view achievementId);
 
     /// A new display object at each call, so whoever shows it owns it and may dispose it.

@@ -64,6 +64,45 @@ private:
     std::set<std::string> seen_;
 };
 
+/// Plain art that lacks one symbol, and says so as the game's libraries do.
+class ArtWithout final : public reel::Library {
+public:
+    explicit ArtWithout(std::string missing) : missing_(std::move(missing)) {}
+
+    std::vector<std::string> movieSymbols() const override { return {}; }
+    std::vector<std::string> imageSymbols() const override { return {}; }
+    bool hasSymbol(std::string_view id) const override { return id != missing_; }
+    std::shared_ptr<reel::Movie> createMovie(std::string_view id) const override { return art_.createMovie(had(id)); }
+    std::shared_ptr<platform::Image> createImage(std::string_view id) const override {
+        return art_.createImage(had(id));
+    }
+    std::shared_ptr<platform::Sprite> createSprite(std::string_view id) const override {
+        return art_.createSprite(had(id));
+    }
+    std::shared_ptr<platform::Texture> getImageTexture(std::string_view id) const override {
+        return art_.getImageTexture(had(id));
+    }
+    std::shared_ptr<platform::Sprite> createDisplayObject(std::string_view id) const override {
+        return art_.createDisplayObject(had(id));
+    }
+    void dispose() override {}
+
+private:
+    std::string_view had(std::string_view id) const {
+        if (!hasSymbol(id)) throw std::out_of_range(fmt::format("No such id '{}'", id));
+        return id;
+    }
+
+    PlainArt art_;
+    std::string missing_;
+};
+
+TEST_F(AchievementTest, AMissingIconStopsTheStartUp) {
+    Vars::libraryUI = std::make_shared<ArtWithout>("achiev_icon_take_all");
+    EXPECT_THAT([] { AchievementController(); },
+                testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("'achiev_icon_take_all'")));
+}
+
 TEST_F(AchievementTest, EveryOneCanBeEarned) {
     for (int mission = 1; mission <= 42; ++mission) {
         player().selectedCompanionName = player().arrCompProps[mission % 6]->name;

@@ -27,6 +27,7 @@ protected:
         platform::Clock::freeze();
         platform::Console::redirect([this](std::string_view line) { log += std::string(line) + "\n"; });
         ExternalUtils::hostPage = host;
+        Vars::libraryUI = std::make_shared<PlainArt>();
         restart();
     }
 

@@ -40,6 +40,7 @@ Arena::Arena() : engine(Config::STAGE_WIDTH, Config::STAGE_HEIGHT) {
     engine.juggler().add(UIController::juggler);
 
     Vars::library = art;
+    Vars::libraryUI = art;
     Vars::libChapters.assign(Config::CHAPTERS_COUNT, art);
     Vars::libChapterBacks = Vars::libChapters;
     FactoryMonsters::boneFactory = PlainArt::createRigs();
