@@ -106,14 +106,16 @@ TEST_P(EveryBoss, CanBeReachedDiesOnceAndWinsTheMission) {
     EXPECT_EQ(Vars::achievementsController->getCounters().cBossKills, 1);
 }
 
-// A boss has no behaviour states, and that must not pass for death: the link has to hold, and leave room for others.
-TEST_P(EveryBoss, SharesAHylocustsShieldWithTheMonstersBesideIt) {
+// A boss has no behaviour states: a Hylocust passes it over, and links the monsters around it instead.
+TEST_P(EveryBoss, IsNeverShieldedByAHylocustThatShieldsTheMonstersBesideIt) {
     const Point beside{std::min(boss().centerX(), 1200.0), boss().centerY()};
     const auto locust = wake("hylocust_01", beside.x, beside.y);
     const auto neighbour = wake("shago_01", beside.x - 100, beside.y);
-    run(0.5);
-    EXPECT_EQ(boss().locustDamageModifier, 0.5);
-    EXPECT_NE(boss().filter(), nullptr);
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        ASSERT_EQ(boss().locustDamageModifier, 1);
+        ASSERT_EQ(boss().filter(), nullptr);
+    }
     EXPECT_EQ(neighbour->locustDamageModifier, 0.5);
 }
 

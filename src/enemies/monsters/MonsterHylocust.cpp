@@ -40,7 +40,9 @@ void MonsterHylocust::findSlave() {
     const auto sensor = platform::Rectangle{rect.x, rect.y}.inflated(radius_, radius_);
     const auto& monsters = Vars::game->activeMonsters();
     const auto found = std::find_if(monsters.rbegin(), monsters.rend(), [&](const auto& monster) {
-        return monster.get() != this && monster->locustDamageModifier == 1 && monster->rect.touches(sensor);
+        // One without states, a boss, is passed over: it would be let go at once and hold up the search.
+        return monster.get() != this && monster->state && monster->locustDamageModifier == 1 &&
+               monster->rect.touches(sensor);
     });
     if (found == monsters.rend()) return;
 
@@ -53,9 +55,7 @@ void MonsterHylocust::findSlave() {
 void MonsterHylocust::updateLinks(double time) {
     for (auto link = links_.begin(); link != links_.end();) {
         const auto slave = lockAlive(link->slave);
-        // A monster loses its states when it dies; a boss never has any, so only its own death lets it go.
-        const bool isStateless = slave && !slave->state && !slave->isBoss;
-        if (!slave || isStateless || slave->x() <= MIN_SLAVE_X) {
+        if (!slave || !slave->state || slave->x() <= MIN_SLAVE_X) {
             release(*link);
             link = links_.erase(link);
         } else {
