@@ -11,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "progression/AchievementController.h"
 #include "sound/SoundManager.h"
+#include "vq/math/VQMath.h"
 
 namespace korvath::test {
 namespace {
@@ -370,6 +371,19 @@ TEST_F(Agmon, SatellitesTakeTurnsToActAndToBeHurt) {
         EXPECT_TRUE(turn == 2 || !shots().empty());
         run(4);
     }
+}
+
+TEST_F(Agmon, ShowsWhichSatelliteActsAlsoWhileNoneIsInFront) {
+    auto& agmon = dynamic_cast<MonsterBossAgmon&>(boss());
+    // All behind it, and the first one active but not yet shown so, as Agmon sets out.
+    for (int i = 0; i < 3; ++i) {
+        agmon.satellites[i]->setOrbit(vq::VQMath::toRadians(20 * i - 40), 180);
+        agmon.satellites[i]->setSatState(FLY);
+    }
+    agmon.mActive = agmon.satellites[0].get();
+    step();
+    ASSERT_EQ(agmon.mActive, agmon.satellites[0].get());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(agmon.satellites[i]->satState, i == 0 ? SPECIAL : FLY) << i;
 }
 
 TEST_F(Agmon, IsLeftOpenAndHarmlessWithoutItsSatellites) {

@@ -121,9 +121,7 @@ void MonsterBossAgmon::checkActiveSatellite() {
     if (mActive && canIbeActive(*mActive)) return;
     const auto next = std::ranges::find_if(satellites, [this](const auto& other) { return canIbeActive(*other); });
     // Until another comes round, the one that has left the front keeps its turn.
-    if (next == satellites.end()) return;
-
-    mActive = next->get();
+    if (next != satellites.end()) mActive = next->get();
     for (const auto& satellite : satellites) satellite->setSatState(satellite.get() == mActive ? SPECIAL : FLY);
 }
 
