@@ -6,6 +6,7 @@
 #include "config/ArtNames.h"
 #include "enemies/EnemyTest.h"
 #include "enemies/HealthBar.h"
+#include "enemies/MonsterDeadPart.h"
 #include "enemies/bosses/MonsterBossAgmon.h"
 #include "enemies/bosses/MonsterBossKaylus.h"
 #include "platform/display/Image.h"
@@ -322,6 +323,26 @@ TEST_F(Raos, UncoversAndLightsThePlaceThatCanBeHurt) {
         EXPECT_EQ(bonesAt("boss_raos_cover", 1).size(), 9U);
         EXPECT_EQ(bonesAt("boss_raos_glow_", 0).size(), 3U);
     }
+}
+
+TEST_F(Raos, ThrowsItsLightsOffWithTheRestOfItsBody) {
+    std::set<const platform::Texture*> lights;
+    for (const auto& bone : boss().armature->bones()) {
+        if (bone->name().starts_with("boss_raos_glow_")) lights.insert(bone->display()->texture().get());
+    }
+    ASSERT_EQ(lights.size(), 3U);
+
+    ASSERT_TRUE(wound(1));
+    boss().onHit(1e6);
+    ASSERT_TRUE(runUntil([] { return !boss().display()->visible(); }));
+    std::set<const platform::Texture*> fallen;
+    for (const auto& child : boss().parent()->children()) {
+        if (const auto* piece = dynamic_cast<MonsterDeadPart*>(child.get())) {
+            fallen.insert(dynamic_cast<platform::Image&>(*piece->getChildAt(0)).texture().get());
+        }
+    }
+    EXPECT_GT(fallen.size(), 20U);
+    for (const auto* light : lights) EXPECT_TRUE(fallen.contains(light));
 }
 
 TEST_F(Steoris, EatsHealsAndOnlyThenShoots) {

@@ -120,12 +120,6 @@ void MonsterBossRaos::newMonsterArrived() {
     if (place && !isDead) births_.deliver(bossCfg, place->center(), bossCfg.birthPlaceOpenTime * NEWBORN_GROWTH);
 }
 
-void MonsterBossRaos::dieMyDarling() {
-    // Lights make no debris.
-    for (const BirthPlace& place : PLACES) setBoneVisible(place.glow, false);
-    ArmouredBoss::dieMyDarling();
-}
-
 void MonsterBossRaos::onShootFire() {
     const bool topFired = fire(*weapon);
     const bool bottomFired = fire(*weaponBottom_);

@@ -15,7 +15,6 @@ public:
     void initBoss(const BossRow& row) override;
     std::optional<platform::Rectangle> weakSpot() const override;
     void onShootFire() override;
-    void dieMyDarling() override;
 
 private:
     void stateFunc(double time) override;
