@@ -121,6 +121,28 @@ TEST_P(EveryBoss, IsNeverShieldedByAHylocustThatShieldsTheMonstersBesideIt) {
     EXPECT_EQ(neighbour->locustDamageModifier, 0.5);
 }
 
+class BossWithOneGun : public BossFight, public testing::WithParamInterface<int> {
+    int mission() const override { return GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Mission, BossWithOneGun, testing::Values(6, 24, 30), testing::PrintToStringParamName());
+
+// Leosfod gives its weapon up, as a monster does, once it has fired from too far left; Xodus swaps its two by phase and
+// Steoris eats through its mouth, so they keep theirs.
+TEST_P(BossWithOneGun, GivesItsWeaponUpAfterFiringPastTheLimitUnlessItNeedsIt) {
+    const bool givesUp = boss().id == "leosfod";
+    for (const double past : {1, 0}) {
+        SCOPED_TRACE(past);
+        ASSERT_TRUE(runUntil([] { return boss().weapon && boss().weapon->isReadyToShoot(); }));
+        boss().setX(boss().weapon->minShootX + past);
+        const auto fired = shots().size();
+        boss().onShootFire();
+        EXPECT_GT(shots().size(), fired);
+        EXPECT_EQ(boss().weapon == nullptr, givesUp && past == 0);
+    }
+    run(1);
+    EXPECT_EQ(boss().weapon == nullptr, givesUp);
+}
+
 TEST_P(EveryBoss, HasRoomToMoveAndAWeakSpotInTheLineOfFire) {
     const bool fillsTheHeight = boss().id == "raos";
     EXPECT_TRUE(fillsTheHeight || boss().vertical.low < boss().vertical.high);

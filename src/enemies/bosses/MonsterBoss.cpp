@@ -106,8 +106,16 @@ void MonsterBoss::shootingAction() {
 }
 
 void MonsterBoss::onShootFire() {
-    if (weapon) fire(*weapon);
+    if (!fireMainWeapon()) return;
+    // Like any monster, it gives its weapon up once it has fired from too far left.
+    if (x() <= weapon->minShootX) weapon.reset();
+}
+
+bool MonsterBoss::fireMainWeapon() {
+    if (isDead || !weapon) return false;
+    fire(*weapon);
     playStateArmature();
+    return true;
 }
 
 std::unique_ptr<Weapon> MonsterBoss::makeWeapon(std::string_view weaponId) const {

@@ -67,6 +67,8 @@ protected:
 
     /// Null for an empty id.
     std::unique_ptr<Weapon> makeWeapon(std::string_view weaponId) const;
+    /// Fires the main weapon if it is ready, and returns to the phase. Tells whether a living boss had a weapon to try.
+    bool fireMainWeapon();
     /// Fires one volley, with `sound` if one is given, provided that the weapon is ready. Tells whether it was.
     static bool fire(Weapon& gun, std::string_view sound = {});
     /// `base` seconds, give or take `spread`.

@@ -11,6 +11,8 @@ class MonsterBossSteor final : public MonsterBoss {
 public:
     void initBoss(const BossRow& row) override;
     bool isVulnerable() const override { return bossStateName == FLY; }
+    /// Its mouth is where its weapon fires from, and every meal needs it: it never gives the weapon up.
+    void onShootFire() override { fireMainWeapon(); }
 
 private:
     void stateFunc(double time) override;

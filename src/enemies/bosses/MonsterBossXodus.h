@@ -11,6 +11,9 @@ public:
     void initBoss(const BossRow& row) override;
     std::optional<platform::Rectangle> weakSpot() const override;
     bool isWeaponClosed() const { return bossStateName == FLY; }
+    /// Its two weapons take turns by phase, so it keeps both wherever it stands: a weapon given up in one phase would
+    /// leave the next without its own. It never comes near the hero anyway.
+    void onShootFire() override { fireMainWeapon(); }
 
 private:
     void stateFunc(double time) override;
