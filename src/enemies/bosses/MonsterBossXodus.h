@@ -11,8 +11,8 @@ public:
     void initBoss(const BossRow& row) override;
     std::optional<platform::Rectangle> weakSpot() const override;
     bool isWeaponClosed() const { return bossStateName == FLY; }
-    /// Its two weapons take turns by phase, so it keeps both wherever it stands: a weapon given up in one phase would
-    /// leave the next without its own. It never comes near the hero anyway.
+    /// Each of its two weapons comes back with its phase, so it keeps both wherever it stands. It never stands near the
+    /// hero anyway.
     void onShootFire() override { fireMainWeapon(); }
 
 private:
