@@ -108,9 +108,10 @@ void Loader::onEndOfArchive() {
 
 std::string Loader::takeAtlasBytes(const AtlasMold& atlas) {
     auto stored = atlasBytes_.extract(atlas.file);
-    if (!stored)
+    if (!stored) {
         throw std::runtime_error(
             fmt::format("Expected an atlas '{}', but it wasn't in the zip", platform::excerpt(atlas.file)));
+    }
     return std::move(stored.mapped());
 }
 

@@ -111,9 +111,10 @@ void validateRegions(const AtlasMold& atlas, double width, double height) {
     for (const auto& [symbol, region, origin] : atlas.textures) {
         const bool fits = std::min({region.x, region.y, region.width, region.height}) >= 0 &&
                           region.x + region.width <= width && region.y + region.height <= height;
-        if (!fits)
+        if (!fits) {
             throw std::runtime_error(fmt::format("Image '{}' lies outside atlas '{}'", platform::excerpt(symbol),
                                                  platform::excerpt(atlas.file)));
+        }
     }
 }
 
