@@ -168,6 +168,7 @@ TEST(StartUp, AndroidWaitsForItsExpansionArchive) {
     ASSERT_NE(backdrop, nullptr);
     ASSERT_EQ(backdrop->parent(), game.entry().root().get());
     EXPECT_EQ(game.entry().root()->children().back(), backdrop);
+    EXPECT_TRUE(game.isShowing("loading_backdrop"));
     game.boot();
     EXPECT_FALSE(game.isShowing("loading_backdrop"));
     EXPECT_THAT(requestedArchives(game), ElementsAre("ui", "assets"));
