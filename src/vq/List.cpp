@@ -12,7 +12,7 @@ namespace vq {
 
 namespace {
 
-/// A length as the message writes it: as a script shows a number, not as C++ does.
+/// A length as the message writes it, the numbers that are none by their names: NaN, Infinity, -Infinity.
 std::string lengthText(double length) {
     if (std::isnan(length)) return "NaN";
     if (std::isinf(length)) return length > 0 ? "Infinity" : "-Infinity";
