@@ -1,8 +1,10 @@
 #include "app/MainMobile.h"
 #include "entry/Program.h"
 #include "platform/net/NetworkWatcher.h"
+#include "platform/system/ErrorBox.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto status = platform::ErrorBox::showIfAsked(argc, argv)) return *status;
     using namespace korvath;
     platform::NetworkWatcher network;
     return runProgram({.fullScreen = true}, [&network](platform::Engine& engine) {

@@ -26,6 +26,7 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t pid() const { return pid_; }
     std::string output() const;
     std::string errors() const;
 

@@ -1,5 +1,6 @@
 // The real executables on a real display, seen only through their pixels, their output and their save.
 
+#include <csignal>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -224,12 +225,42 @@ protected:
     }
 
     /// The desktop is black where no window is.
-    bool showsAWindow() const {
-        const auto pixels = desktop.screenshot().pixels;
-        for (std::size_t at = 0; at < pixels.size(); at += platform::Bitmap::BYTES_PER_PIXEL) {
-            if (pixels[at] != 0 || pixels[at + 1] != 0 || pixels[at + 2] != 0) return true;
+    bool showsAWindow() const { return litArea().has_value(); }
+
+    platform::Point middleOfTheBox() const {
+        const auto area = litArea().value();
+        return {area.x + area.width / 2, area.y + area.height / 2};
+    }
+
+    /// The box's process, which the program has started.
+    pid_t box() const {
+        const auto pid = std::to_string(program->pid());
+        return std::stoi(contentsOf("/proc/" + pid + "/task/" + pid + "/children"));
+    }
+
+    /// Ends the program if it is still there, and waits until nothing is on the screen.
+    void awaitTheEnd(const std::string& how) {
+        EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(10))) << how;
+        EXPECT_EQ(program->kill(), 1) << how;
+        EXPECT_TRUE(eventually([this] { return !showsAWindow(); })) << how;
+    }
+
+private:
+    /// What is not black.
+    std::optional<platform::Rectangle> litArea() const {
+        const auto screen = desktop.screenshot();
+        int left = screen.width, top = screen.height, right = -1, bottom = -1;
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) {
+                const auto at = (static_cast<std::size_t>(y) * screen.width + x) * platform::Bitmap::BYTES_PER_PIXEL;
+                if (screen.pixels[at] == 0 && screen.pixels[at + 1] == 0 && screen.pixels[at + 2] == 0) continue;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+            }
         }
-        return false;
+        if (right < 0) return std::nullopt;
+        return platform::Rectangle{static_cast<double>(left), static_cast<double>(top),
+                                   static_cast<double>(right - left + 1), static_cast<double>(bottom - top + 1)};
     }
 };
 
@@ -257,6 +288,41 @@ TEST_F(DamagedArchiveTest, EndsTheProgramWithAShortMessageThatNamesTheArchiveAnd
         EXPECT_EQ(program->status(), 1);
         EXPECT_TRUE(eventually([this] { return !showsAWindow(); }));
     }
+}
+
+// Each at once, and only once: the box must not miss the first thing that the player does.
+TEST_F(DamagedArchiveTest, ReturnEscapeTheCloseButtonOrAClickClosesTheBoxAndEndsTheProgram) {
+    const std::pair<std::string, std::function<void()>> ways[]{
+        {"Return", [this] { desktop.press("Return"); }},
+        {"Escape", [this] { desktop.press("Escape"); }},
+        {"the close button", [this] { desktop.closeWindows(); }},
+        {"a click that also gives the box the focus", [this] { desktop.clickToFocus(middleOfTheBox()); }},
+    };
+    for (const auto& [way, close] : ways) {
+        launchWith(reel::writeZip({{"version", "3"}}));
+        awaitTheBox();
+        close();
+        awaitTheEnd(way);
+    }
+}
+
+TEST_F(DamagedArchiveTest, TheProgramEndsWithTheMessageWhateverBecomesOfTheBox) {
+    launchWith(reel::writeZip({{"version", "3"}}));
+    awaitTheBox();
+    kill(box(), SIGSEGV);
+    awaitTheEnd("a crash of the box");
+
+    launchWith(reel::writeZip({{"version", "3"}}));
+    awaitTheBox();
+    desktop.turnOff();
+    EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(program->status(), 1);
+
+    unsetenv("DISPLAY");
+    launchWith(reel::writeZip({{"version", "3"}}));
+    EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(program->status(), 1);
+    EXPECT_THAT(program->errors(), testing::HasSubstr("There is no display"));
 }
 
 TEST_F(DamagedArchiveTest, TheMessageBoxGoesWhenTheProgramIsKilled) {

@@ -1,8 +1,11 @@
 #include "programs/VirtualDesktop.h"
 
 #include <cstdlib>
+#include <memory>
+#include <span>
 #include <stdexcept>
 
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 
 namespace korvath::test {
@@ -54,6 +57,54 @@ void VirtualDesktop::click(Point point) const {
 
 void VirtualDesktop::press(const std::string& key) const {
     xdotool({"key", "--delay", "500", key});
+}
+
+void VirtualDesktop::clickToFocus(Point point) const {
+    xdotool({"search",
+             "--maxdepth",
+             "0",
+             "--name",
+             "",
+             "windowfocus",
+             "%1",  // the desktop behind the windows
+             "search",
+             "--onlyvisible",
+             "--maxdepth",
+             "1",
+             "--name",
+             ".",
+             "windowfocus",
+             "%1",  // the named window
+             "mousemove",
+             whole(point.x),
+             whole(point.y),
+             "click",
+             "1",
+             "mousemove",
+             "1",
+             "1"});
+}
+
+void VirtualDesktop::closeWindows() const {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!display) throw std::runtime_error("The display cannot be reached");
+    ::Window root = DefaultRootWindow(display.get()), parent = 0, *windows = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display.get(), root, &root, &parent, &windows, &count)) return;
+    XClientMessageEvent request{
+        .type = ClientMessage, .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False), .format = 32};
+    request.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    request.data.l[1] = CurrentTime;
+    for (const auto window : std::span(windows, count)) {
+        request.window = window;
+        XSendEvent(display.get(), window, False, NoEventMask, reinterpret_cast<XEvent*>(&request));
+    }
+    XFree(windows);
+    XSync(display.get(), False);
+}
+
+void VirtualDesktop::turnOff() {
+    server_.kill();
 }
 
 void VirtualDesktop::xdotool(std::vector<std::string> words) const {

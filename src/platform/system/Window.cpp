@@ -1,25 +1,17 @@
 #include "platform/system/Window.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/TextureStorage.h"
 #include "platform/system/Console.h"
 #include "platform/system/Engine.h"
-#include "platform/system/MessageWindow.h"
+#include "platform/system/ErrorBox.h"
 
 namespace platform {
 
@@ -37,12 +29,6 @@ void require(bool succeeded, const std::string& what) {
 
 /// A box shows no more of a message than this; standard error has all of it.
 constexpr std::size_t MAX_SHOWN_MESSAGE = 400;
-
-/// Without a display SDL falls back on a driver that shows nothing.
-bool isVideoInvisible() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return !driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy");
-}
 
 /// 0 for a key that has no code.
 int keyCodeOf(SDL_Keycode key) {
@@ -106,30 +92,6 @@ void passOn(const SDL_Event& event, Engine& engine) {
     }
 }
 
-/// Shows the box in a process of its own, which it then ends.
-[[noreturn]] void runMessageBox(pid_t game, const std::string& title, const std::string& message) {
-    // The box and all that it starts form a group, which dies when the game does, however the game ends.
-    setpgid(0, 0);
-    std::signal(SIGTERM, [](int) { kill(0, SIGKILL); });
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != game) _exit(EXIT_FAILURE);
-    // A copy of the game must not tear the game down: its threads are not here to be joined. A library that gives
-    // up on the display calls exit(), which then ends the box at once.
-    std::atexit([] { _exit(EXIT_FAILURE); });
-
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) _exit(EXIT_FAILURE);
-    try {
-        if (!isVideoInvisible() &&
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
-            showMessageWindow(title, message);
-        }
-    } catch (const std::exception& error) {
-        Console::error(std::string("The message cannot be shown. ") + error.what());
-    }
-    SDL_Quit();
-    _exit(EXIT_SUCCESS);
-}
-
 }  // namespace
 
 struct Window::Native {
@@ -176,6 +138,11 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
 }
 
 Window::~Window() = default;
+
+bool Window::isVideoInvisible() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy");
+}
 
 Point Window::pixelSize() const {
     int width = 0, height = 0;
@@ -228,16 +195,7 @@ void Window::setKeepAwake(bool keepAwake) {
 
 void Window::showError(const std::string& title, const std::string& message) {
     Console::error(message);
-    const auto shown = excerpt(message, MAX_SHOWN_MESSAGE);
-    std::fflush(nullptr);  // or the box's process would write out what is still buffered once more
-    const pid_t game = getpid();
-    const pid_t box = fork();
-    if (box == 0) runMessageBox(game, title, shown);
-    if (box < 0) return Console::error(std::string("The message cannot be shown. ") + std::strerror(errno));
-    // However the box ends, even if the display kills it, the game goes on to its exit.
-    int status = 0;
-    while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
-    }
+    ErrorBox::show(title, excerpt(message, MAX_SHOWN_MESSAGE));
 }
 
 std::filesystem::path Window::executableFolder() {

@@ -44,11 +44,12 @@ public:
     /// Waits until the GPU has done all that it was asked to, which a measurement must.
     void finishDrawing();
 
+    /// Once video has started: whether it runs on a driver that shows nothing, as it does where there is no display.
+    static bool isVideoInvisible();
     /// Whether the device is kept from dimming and sleeping.
     static void setKeepAwake(bool keepAwake);
-    /// Writes `message` to standard error, and shows the start of it in a message box if there is a display. The box
-    /// is a process of its own, which goes when this one does; this returns when the box is dismissed or has failed.
-    /// Call it once the window is gone.
+    /// Writes `message` to standard error, and shows the start of it in an `ErrorBox` if there is a display. Returns
+    /// when the box is dismissed or has failed. Call it once the window is gone.
     static void showError(const std::string& title, const std::string& message);
     /// Where the running program's file lies.
     static std::filesystem::path executableFolder();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// The box that tells the player why the program has stopped. A new run of the program's own file shows it, in a mode
+/// that only this class asks for: a copy of a process that has threads may hang in its first allocation, and the
+/// program has threads by then.
+class ErrorBox {
+public:
+    /// Shows `message`, if there is a display, and returns when the box has gone, however it went. The box goes when
+    /// this process does, however that ends.
+    static void show(const std::string& title, const std::string& message);
+
+    /// Shows the box and gives the exit status if this run of the program was started by `show`; otherwise nothing.
+    /// To be called first in main(), before anything starts a thread.
+    static std::optional<int> showIfAsked(int argc, char** argv);
+};
+
+}  // namespace platform
