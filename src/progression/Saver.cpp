@@ -1,6 +1,7 @@
 #include "progression/Saver.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ranges>
 #include <system_error>
 
@@ -27,32 +28,32 @@ void logFailure(const std::string& line) {
     platform::Console::error(line);
 }
 
+/// Throws, and leaves the record where it is, when the store cannot move it.
 void setAsideUnreadable(const platform::KeyValueStore& store) {
-    logFailure("************* SAVE CORRUPTED AND DELETED");
-    try {
-        logFailure("The unreadable record is kept as " + store.setAside(Saver::RECORD_KEY).string());
-    } catch (const std::system_error& error) {
-        logFailure(error.what());
-    }
+    logFailure("The unreadable record is kept as " + store.setAside(Saver::RECORD_KEY).string());
 }
 
-std::optional<SaveData> readRecord() {
-    const platform::KeyValueStore store(Saver::SAVE_NAME);
+/// What the store held at the start: a record, nothing, or something that could not be read.
+struct StartingRecord {
+    std::optional<SaveData> data;
+    bool unreadable = false;
+};
+
+StartingRecord readRecord(const platform::KeyValueStore& store) {
     try {
         const auto bytes = store.read(Saver::RECORD_KEY).value_or("");
         if (bytes.empty()) {
             Vars::_log("************* SAVE NOT FOUND");
-            return std::nullopt;
+            return {};
         }
         if (auto record = SaveData::decode(bytes)) {
             Vars::_log("************* SAVE FOUND AND RESTORED " + record->toString());
-            return record;
+            return {.data = std::move(record)};
         }
     } catch (const std::system_error& error) {
         logFailure(error.what());
     }
-    setAsideUnreadable(store);
-    return std::nullopt;
+    return {.unreadable = true};
 }
 
 /// The plain fields that the profile and the record share, in either direction.
@@ -116,8 +117,19 @@ void restoreAchievements(const SaveData& data, AchievementController& achievemen
 }  // namespace
 
 void Saver::load(const std::function<void()>& callback) {
-    data = readRecord();
+    const platform::KeyValueStore store(SAVE_NAME);
+    auto [record, unreadable] = readRecord(store);
+    data = std::move(record);
     isDataLoaded_ = data.has_value();
+    if (unreadable) {
+        logFailure("************* SAVE CORRUPTED AND DELETED");
+        try {
+            setAsideUnreadable(store);
+        } catch (const std::system_error& error) {
+            logFailure(error.what());
+            unreadableRecordStays_ = true;
+        }
+    }
     if (callback) callback();
 }
 
@@ -142,8 +154,16 @@ void Saver::save() {
     if (Vars::DEBUG_ENABLED && Vars::ignoreSave) return;
 
     createSaveData();
+    const platform::KeyValueStore store(SAVE_NAME);
     try {
-        platform::KeyValueStore(SAVE_NAME).write(RECORD_KEY, data->encode());
+        // A folder that was read-only at the start may take the move now. Until it does, writing would destroy
+        // the one copy of the unreadable record, so the save fails as on a full disk. A record that someone
+        // removed meanwhile needs no move.
+        if (unreadableRecordStays_) {
+            if (std::filesystem::exists(store.folder() / RECORD_KEY)) setAsideUnreadable(store);
+            unreadableRecordStays_ = false;
+        }
+        store.write(RECORD_KEY, data->encode());
         Vars::_log("SAVE CREATED " + data->toString());
     } catch (const std::system_error& error) {
         logFailure(std::string("SAVE FAILED ") + error.what());

@@ -27,13 +27,16 @@ public:
     /// Applies `data` without any pop-up, sound or statistic, bringing impossible values into range.
     void setDataToPlayer() const;
 
-    /// A failure is only logged; the next save tries again.
+    /// A failure is only logged; the next save tries again. While an unreadable record cannot be moved aside,
+    /// every save fails rather than replace it.
     void save();
     /// Fills `data` from the running game without writing it.
     void createSaveData();
 
 private:
     bool isDataLoaded_ = false;
+    /// The unreadable record found at the start is still under the record's name.
+    bool unreadableRecordStays_ = false;
 };
 
 }  // namespace korvath

@@ -129,6 +129,45 @@ TEST_F(SaverTest, EveryUnreadableRecordIsKeptBesideTheNewOne) {
     }
 }
 
+TEST_F(SaverTest, AnUnreadableRecordThatCouldNotBeMovedAsideIsNeverSavedOver) {
+    const std::string unreadable = R"({"type": "SaveData", "name": "cut sh)";
+    const auto kept = store.folder() / "bytes.kept-1";
+    struct Case {
+        std::string_view name;
+        std::filesystem::path removed;
+        bool movedAside;
+    };
+    const Case cases[] = {
+        {"the folder takes the move", kept, true},
+        {"the record is removed by hand", store.folder() / Saver::RECORD_KEY, false},
+    };
+
+    for (const auto& [name, removed, movedAside] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(store.folder());
+        std::filesystem::create_directories(store.folder());
+        // A link to itself where the record would go fails the move even for root, as a read-only folder does.
+        std::filesystem::create_symlink(kept.filename(), kept);
+        restartFrom(unreadable);
+        log.clear();
+
+        player().addStar();
+        player().addStar();
+        EXPECT_EQ(stored(), unreadable);
+        EXPECT_THAT(log, HasSubstr("SAVE FAILED"));
+
+        std::filesystem::remove(removed);
+        player().addStar();
+        const auto before = snapshot();
+        if (movedAside) {
+            EXPECT_EQ(store.read(kept.filename().string()), unreadable);
+        }
+        restart();
+        EXPECT_TRUE(Vars::saver->isDataLoaded());
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
 TEST_F(SaverTest, OnlyTheRecordAtTheStartIsRead) {
     playAWhile();
     player().name = R"(a "}" and a \)";
