@@ -105,6 +105,23 @@ TEST_F(LibraryLoaderTest, TheTextureFormatAndNotTheSuffixSaysThatAtlasesAreCompr
     EXPECT_THAT(failureOf(load("atf", ktx.substr(0, ktx.size() - 1))), HasSubstr("cut short"));
 }
 
+TEST_F(LibraryLoaderTest, ALibraryWithoutTextureGroupsLoadsAndOnlyItsMoviesThatShowImagesFail) {
+    auto mold = smallLibrary({{.id = "blank", .layers = {{.keyframes = {{0, 1}}}}},
+                              {.id = "inner", .layers = {still("", "dot")}},
+                              {.id = "outer", .layers = {still("", "inner")}}});
+    mold.textureGroups.clear();
+    // A picture that no group names is dropped, not made into images.
+    const auto future = loader->loadBytes(LibraryArchive::write(mold, {smallAtlas()}));
+    ASSERT_EQ(failureOf(future), "loaded");
+
+    const auto library = LibraryLoader::libraryOf(future->result());
+    EXPECT_THAT(library->imageSymbols(), testing::IsEmpty());
+    EXPECT_EQ(library->createMovie("blank")->name(), "blank");
+    const auto throws = [](const char* message) { return ThrowsMessage<std::exception>(StrEq(message)); };
+    EXPECT_THAT([&] { library->createMovie("inner"); }, throws("No such id 'dot'"));
+    EXPECT_THAT([&] { library->createMovie("outer"); }, throws("No such id 'dot'"));
+}
+
 TEST_F(LibraryLoaderTest, ALibraryReportsMisuse) {
     const auto library = test::loadSmallLibrary({{.id = "tile", .layers = {still("a", "dot")}}});
     EXPECT_THAT(library->movieSymbols(), ElementsAre("tile"));
@@ -181,6 +198,9 @@ TEST_F(LibraryLoaderTest, EveryBadArchiveEndsInOneClearFailure) {
         {writeZip({VERSION, {"library.json", "[]"}}), "Required field 'frameRate' not present in []"},
         {writeZip({VERSION, {"library.json", std::string(100'000, '[')}}), "nested too deeply"},
         {writeZip({VERSION, description}), "Expected an atlas 'atlas.png', but it wasn't in the zip"},
+        // A missing atlas is named as such, though a movie also shows what the library lacks.
+        {writeZip({VERSION, described(smallLibrary({{.id = "b", .layers = {still("", "ghost")}}}))}),
+         "Expected an atlas 'atlas.png', but it wasn't in the zip"},
         {writeZip({VERSION, description, {"atlas.png", "no picture"}}), "Cannot decode atlas 'atlas.png'"},
         {writeZip({VERSION, described(patched({0, {39, 0, 9, 1}})), smallAtlas()}), "'rag' lies in no atlas"},
         {writeZip({VERSION, described(patched({0, {0, 0, 5, 5}, {5, 0}})), smallAtlas()}), "'rag' lies outside it"},

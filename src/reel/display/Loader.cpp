@@ -1,5 +1,6 @@
 #include "reel/display/Loader.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <fmt/format.h>
@@ -90,7 +91,10 @@ void Loader::onEndOfArchive() {
     });
 
     group_ = mold_->bestTextureGroupForScaleFactor(static_cast<int>(scaleFactor_));
-    validateReferences(*mold_, group_);
+    // Without a group the library has no images, and a movie that shows one fails when it is made, not the load. With
+    // one, an archive that lacks an atlas is refused for that, below, whatever its movies show.
+    const auto isStored = [this](const AtlasMold& atlas) { return atlasBytes_.contains(atlas.file); };
+    if (group_ && std::ranges::all_of(group_->atlases, isStored)) validateReferences(*mold_, group_);
     if (group_) {
         for (const auto& atlas : group_->atlases) {
             auto bytes = takeAtlasBytes(atlas);
