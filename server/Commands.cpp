@@ -1,11 +1,16 @@
 #include "server/Commands.h"
 
+#include <memory>
+
 #include <fmt/format.h>
 
 namespace korvath::server {
 
 std::string Commands::answer(const Fields& fields) {
-    const std::scoped_lock lock(mutex_);
+    // A request that came before the stop but still waits for its turn has not begun.
+    if (!turnstile_.enter()) throw Unavailable("The server is stopping");
+    const std::unique_ptr<Turnstile, decltype([](Turnstile* turnstile) { turnstile->leave(); })> leaveInTheEnd(
+        &turnstile_);
     const auto& command = fields.text("command");
     if (command == "update_user") return updateUser(fields);
     if (command == "get_top") return getTop(fields);

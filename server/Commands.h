@@ -1,14 +1,20 @@
 #pragma once
 
-#include <mutex>
+#include <stdexcept>
 #include <string>
 
 #include "server/Database.h"
 #include "server/Fields.h"
 #include "server/Leaderboards.h"
 #include "server/Statistics.h"
+#include "server/Turnstile.h"
 
 namespace korvath::server {
+
+/// The server is stopping and turned the request away before it began; nothing has changed.
+struct Unavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// The five commands of the protocol, from the form to the text of the reply. Any thread may ask.
 ///
@@ -28,6 +34,10 @@ public:
     /// What a reply acknowledges is on disk. If this throws, BadRequest or otherwise, nothing has changed.
     std::string answer(const Fields& fields);
 
+    /// From now on every request that has not yet had its turn at the database throws Unavailable, however long
+    /// it has waited; the one under way finishes. Returns at once, so that a stop need not drain the queue.
+    void refuseFromNowOn() { turnstile_.close(); }
+
 private:
     std::string updateUser(const Fields& fields);
     std::string getTop(const Fields& fields);
@@ -35,7 +45,7 @@ private:
     std::string statsUpdate(const Fields& fields);
     std::string getStats(const Fields& fields);
 
-    std::mutex mutex_;
+    Turnstile turnstile_;
     Database database_;
     Leaderboards leaderboards_{database_};
     Statistics statistics_{database_};

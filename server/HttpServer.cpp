@@ -26,6 +26,7 @@ namespace {
 constexpr std::size_t MAX_REQUEST_BYTES = 8192;
 constexpr int STATUS_BAD_REQUEST = 400;
 constexpr int STATUS_SERVER_ERROR = 500;
+constexpr int STATUS_UNAVAILABLE = 503;
 constexpr const char* PLAIN_TEXT = "text/plain; charset=utf-8";
 
 using Clock = std::chrono::steady_clock;
@@ -36,6 +37,9 @@ constexpr auto EXCHANGE_PATIENCE = std::chrono::seconds(5);
 /// Connections served at once, each by a thread of its own: far more than the game's players keep open, and
 /// few enough for the threads to stay cheap. Those past it wait for a thread, at most one exchange's time.
 constexpr std::size_t MAX_CONNECTIONS = 1000;
+/// Once the server stops, a reply under way may take this much longer to go out, so that a client that reads
+/// slowly cannot hold the stop up. A reply of the game's size goes out at once.
+constexpr auto REPLY_GRACE_ON_STOP = std::chrono::seconds(1);
 
 /// Set once, when the server stops; every connection watches it while it waits.
 class StopFlag {
@@ -53,19 +57,31 @@ public:
         [[maybe_unused]] const auto written = write(fd_, &one, sizeof one);
     }
     int fd() const { return fd_; }
+    bool isRaised() const {
+        pollfd watched{.fd = fd_, .events = POLLIN, .revents = 0};
+        return poll(&watched, 1, 0) > 0;
+    }
 
 private:
     int fd_;
 };
 
-/// A connection whose reads and writes give up at a deadline for the whole exchange, or at once on stopping.
+/// A connection whose reads and writes give up at a deadline for the whole exchange.
+///
+/// When the server stops, reading takes what has arrived and waits for nothing more, so that idle connections let
+/// go at once while a request already sent is still read and turned away with a reply. A reply still goes out,
+/// within a short grace, unless its request was cut short: the library would answer that with a false 400.
 class DeadlineStream final : public httplib::Stream {
 public:
     DeadlineStream(socket_t socket, const StopFlag& stopping)
         : socket_(socket), stopping_(stopping), requestDeadline_(Clock::now() + EXCHANGE_PATIENCE) {}
 
-    bool is_readable() const override { return await(POLLIN, requestDeadline_); }
-    bool is_writable() const override { return await(POLLOUT, replyDeadline()); }
+    bool is_readable() const override {
+        if (await(POLLIN, requestDeadline_, Stop::EndsTheWait)) return true;
+        if (stopping_.isRaised()) isCutShort_ = true;
+        return false;
+    }
+    bool is_writable() const override { return !isCutShort_ && await(POLLOUT, replyDeadline(), Stop::ShortensTheWait); }
 
     ssize_t read(char* bytes, size_t size) override {
         if (!is_readable()) return -1;
@@ -97,7 +113,11 @@ private:
         return *replyDeadline_;
     }
 
-    bool await(short events, Clock::time_point deadline) const {
+    enum class Stop { EndsTheWait, ShortensTheWait };
+
+    /// Whether the socket became ready for `events` in time. The socket is asked first, so that what is ready
+    /// when the server stops is still taken.
+    bool await(short events, Clock::time_point deadline, Stop stop) const {
         std::array<pollfd, 2> watched{pollfd{.fd = socket_, .events = events, .revents = 0},
                                       pollfd{.fd = stopping_.fd(), .events = POLLIN, .revents = 0}};
         while (true) {
@@ -105,8 +125,12 @@ private:
             if (left <= 0) return false;
             const int ready = poll(watched.data(), watched.size(), static_cast<int>(left));
             if (ready < 0 && errno != EINTR) return false;
-            if (watched[1].revents != 0) return false;
             if (watched[0].revents != 0) return true;
+            if (watched[1].revents == 0) continue;
+            if (stop == Stop::EndsTheWait) return false;
+            // The flag stays raised, so it is watched no longer.
+            deadline = std::min(deadline, Clock::now() + REPLY_GRACE_ON_STOP);
+            watched[1].fd = -1;
         }
     }
 
@@ -132,6 +156,7 @@ private:
     const StopFlag& stopping_;
     Clock::time_point requestDeadline_;
     mutable std::optional<Clock::time_point> replyDeadline_;
+    mutable bool isCutShort_ = false;
 };
 
 /// Runs each connection on a thread of its own, starting threads as connections come, up to a bound.
@@ -190,7 +215,7 @@ private:
 };
 
 /// The library's server, with a deadline for each exchange, a thread for each connection, the system's usual
-/// backlog and a stop that lets go of every connection at once.
+/// backlog and a stop that lets go at once of every connection that has sent nothing more to answer.
 class GuardedServer final : public httplib::Server {
 public:
     GuardedServer() {
@@ -228,6 +253,9 @@ void handle(Commands& commands, const httplib::Request& request, httplib::Respon
         response.set_content(commands.answer(Fields(request.params)), PLAIN_TEXT);
     } catch (const BadRequest& error) {
         response.status = STATUS_BAD_REQUEST;
+        response.set_content(error.what(), PLAIN_TEXT);
+    } catch (const Unavailable& error) {
+        response.status = STATUS_UNAVAILABLE;
         response.set_content(error.what(), PLAIN_TEXT);
     } catch (const std::exception& error) {
         response.status = STATUS_SERVER_ERROR;
@@ -268,14 +296,18 @@ sigset_t blockStopSignals() {
     return signals;
 }
 
-void listenUntilSignal(GuardedServer& server, const sigset_t& signals) {
+/// On a stop signal, turns away every request that has not begun and stops listening; those under way finish.
+void listenUntilSignal(GuardedServer& server, Commands& commands, const sigset_t& signals) {
     const std::jthread watcher([&](const std::stop_token& listeningEnded) {
         constexpr timespec PATIENCE{.tv_sec = 0, .tv_nsec = 100'000'000};
         bool isSignalled = false;
         while (!listeningEnded.stop_requested()) {
             if (sigtimedwait(&signals, nullptr, &PATIENCE) > 0) isSignalled = true;
             // A signal may come before the server runs, when stopping it would be lost.
-            if (isSignalled && server.is_running()) return server.halt();
+            if (isSignalled && server.is_running()) {
+                commands.refuseFromNowOn();
+                return server.halt();
+            }
         }
     });
     if (!server.listen_after_bind()) throw std::runtime_error("Cannot accept connections");
@@ -297,7 +329,7 @@ void serve(Commands& commands, const std::string& host, int port) {
 
     fmt::print("Listening on http://{}:{}\n", host, bindTo(server, host, port));
     std::fflush(stdout);
-    listenUntilSignal(server, stopSignals);
+    listenUntilSignal(server, commands, stopSignals);
 }
 
 }  // namespace korvath::server

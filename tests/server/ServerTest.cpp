@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -246,6 +247,56 @@ TEST_F(ServerTest, QueuesABurstOfConnectionsThatComesWhileItIsBusy) {
 
     EXPECT_EQ(connected, BURST);
     EXPECT_EQ(top(), "OK<<<<>>>>");
+}
+
+TEST_F(ServerTest, StoppedUnderWritesItRepliesToAllItStoresTurnsTheRestAwayAndEndsSoon) {
+    constexpr int CLIENTS = 200;
+    constexpr auto LOAD_TIME = 1s;
+    // Each write is one disk sync. Draining the queue one write at a time took 5 to 9 s where syncs were slow.
+    constexpr auto STOP_PATIENCE = 2s;
+
+    std::atomic<int> acknowledged = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> otherwise = 0;
+    std::atomic<bool> isStopped = false;
+    std::optional<int> status;
+    Clock::duration stopLasted{};
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < CLIENTS; ++i) {
+            clients.emplace_back([&, url = server->url()] {
+                // Never tries a write again: one that goes unanswered may or may not have been stored.
+                httplib::Client client(url);
+                while (!isStopped) {
+                    const auto reply =
+                        client.Post("/db.php", Form{{"command", "stats_update"}, {"params", "cPC_A::1"}});
+                    if (reply && reply->status == 200) ++acknowledged;
+                    if (reply && reply->status == 503) ++refused;
+                    if (reply && reply->status != 200 && reply->status != 503) ++otherwise;
+                }
+            });
+        }
+        std::this_thread::sleep_for(LOAD_TIME);
+        const auto start = Clock::now();
+        status = server->stopWithin(SIGTERM, 20s);
+        stopLasted = Clock::now() - start;
+        isStopped = true;
+    }
+    server.emplace(database);
+
+    EXPECT_EQ(status, std::optional(0));
+    EXPECT_LT(stopLasted, STOP_PATIENCE);
+    EXPECT_GT(acknowledged, 0);
+    EXPECT_GT(refused, 0) << "the writes that waited for the database when the stop came";
+    EXPECT_EQ(otherwise, 0);
+    // One row a day: the test may span midnight.
+    constexpr std::string_view ROW_VALUE = "::cPC_A::";
+    const auto sums = stats("cPC_A");
+    std::int64_t stored = 0;
+    for (auto at = sums.find(ROW_VALUE); at != std::string::npos; at = sums.find(ROW_VALUE, at + 1)) {
+        stored += std::stoll(sums.substr(at + ROW_VALUE.size()));
+    }
+    EXPECT_EQ(stored, acknowledged) << sums;
 }
 
 TEST(Statistics, KeepsEventNamesOfTheGamesFormAndOnlySoManyOfThem) {
