@@ -252,8 +252,9 @@ TEST_F(ServerTest, QueuesABurstOfConnectionsThatComesWhileItIsBusy) {
 TEST_F(ServerTest, StoppedUnderWritesItRepliesToAllItStoresTurnsTheRestAwayAndEndsSoon) {
     constexpr int CLIENTS = 200;
     constexpr auto LOAD_TIME = 1s;
-    // Each write is one disk sync. Draining the queue one write at a time took 5 to 9 s where syncs were slow.
-    constexpr auto STOP_PATIENCE = 2s;
+    // Draining the waiting writes one at a time took 5 to 9 s on a busy machine or a slow disk, and turning them away
+    // one at a time still took seconds. Several of these tests at once on such a machine stop within about a second.
+    constexpr auto STOP_PATIENCE = 3s;
 
     std::atomic<int> acknowledged = 0;
     std::atomic<int> refused = 0;
