@@ -225,11 +225,27 @@ protected:
     }
 
     /// The desktop is black where no window is.
-    bool showsAWindow() const { return litArea().has_value(); }
+    bool showsAWindow() const {
+        const auto pixels = desktop.screenshot().pixels;
+        for (std::size_t at = 0; at < pixels.size(); at += platform::Bitmap::BYTES_PER_PIXEL) {
+            if (pixels[at] != 0 || pixels[at + 1] != 0 || pixels[at + 2] != 0) return true;
+        }
+        return false;
+    }
 
+    /// The middle of what is not black.
     platform::Point middleOfTheBox() const {
-        const auto area = litArea().value();
-        return {area.x + area.width / 2, area.y + area.height / 2};
+        const auto screen = desktop.screenshot();
+        platform::Point first{static_cast<double>(screen.width), static_cast<double>(screen.height)}, last{-1, -1};
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) {
+                const auto at = (static_cast<std::size_t>(y) * screen.width + x) * platform::Bitmap::BYTES_PER_PIXEL;
+                if (screen.pixels[at] == 0 && screen.pixels[at + 1] == 0 && screen.pixels[at + 2] == 0) continue;
+                first = {std::min<double>(first.x, x), std::min<double>(first.y, y)};
+                last = {std::max<double>(last.x, x), std::max<double>(last.y, y)};
+            }
+        }
+        return (first + last) * 0.5;
     }
 
     /// The box's process, which the program has started.
@@ -238,29 +254,11 @@ protected:
         return std::stoi(contentsOf("/proc/" + pid + "/task/" + pid + "/children"));
     }
 
-    /// Ends the program if it is still there, and waits until nothing is on the screen.
+    /// Waits for the program to end by itself, and then until nothing is on the screen.
     void awaitTheEnd(const std::string& how) {
         EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(10))) << how;
         EXPECT_EQ(program->kill(), 1) << how;
         EXPECT_TRUE(eventually([this] { return !showsAWindow(); })) << how;
-    }
-
-private:
-    /// What is not black.
-    std::optional<platform::Rectangle> litArea() const {
-        const auto screen = desktop.screenshot();
-        int left = screen.width, top = screen.height, right = -1, bottom = -1;
-        for (int y = 0; y < screen.height; ++y) {
-            for (int x = 0; x < screen.width; ++x) {
-                const auto at = (static_cast<std::size_t>(y) * screen.width + x) * platform::Bitmap::BYTES_PER_PIXEL;
-                if (screen.pixels[at] == 0 && screen.pixels[at + 1] == 0 && screen.pixels[at + 2] == 0) continue;
-                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-                bottom = std::max(bottom, y);
-            }
-        }
-        if (right < 0) return std::nullopt;
-        return platform::Rectangle{static_cast<double>(left), static_cast<double>(top),
-                                   static_cast<double>(right - left + 1), static_cast<double>(bottom - top + 1)};
     }
 };
 
