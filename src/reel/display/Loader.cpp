@@ -94,7 +94,7 @@ void Loader::onEndOfArchive() {
     // Without a group the library has no images, and a movie that shows one fails when it is made, not the load. With
     // one, an archive that lacks an atlas is refused for that, below, whatever its movies show.
     const auto isStored = [this](const AtlasMold& atlas) { return atlasBytes_.contains(atlas.file); };
-    if (group_ && std::ranges::all_of(group_->atlases, isStored)) validateReferences(*mold_, group_);
+    if (group_ && std::ranges::all_of(group_->atlases, isStored)) validateReferences(*mold_, *group_);
     if (group_) {
         for (const auto& atlas : group_->atlases) {
             auto bytes = takeAtlasBytes(atlas);

@@ -87,15 +87,13 @@ void validateMovies(const LibraryMold& library) {
     NestingCheck(library.movies).run();
 }
 
-void validateReferences(const LibraryMold& library, const TextureGroupMold* group) {
+void validateReferences(const LibraryMold& library, const TextureGroupMold& group) {
     std::set<std::string_view> symbols;
     for (const auto& movie : library.movies) symbols.insert(movie.id);
-    if (group) {
-        for (const auto& atlas : group->atlases) {
-            for (const auto& image : atlas.textures) symbols.insert(image.symbol);
-        }
-        for (const auto& patchwork : group->patchworks) symbols.insert(patchwork.image.symbol);
+    for (const auto& atlas : group.atlases) {
+        for (const auto& image : atlas.textures) symbols.insert(image.symbol);
     }
+    for (const auto& patchwork : group.patchworks) symbols.insert(patchwork.image.symbol);
     for (const auto& movie : library.movies) {
         for (const auto& layer : movie.layers) {
             for (const auto& keyframe : layer.keyframes) {

@@ -11,8 +11,8 @@ struct TextureGroupMold;
 void validateMovies(const LibraryMold& library);
 
 /// Throws unless every symbol that a movie shows is the library's own: one of its movies, or an image of `group`, the
-/// texture group that the library is made with (none when it has no images). A movie finds nothing elsewhere.
-void validateReferences(const LibraryMold& library, const TextureGroupMold* group);
+/// texture group that the library is made with. A movie finds nothing elsewhere.
+void validateReferences(const LibraryMold& library, const TextureGroupMold& group);
 
 /// Throws unless every image lies within the atlas picture, whose size is given in pixels.
 void validateRegions(const AtlasMold& atlas, double width, double height);
