@@ -1,6 +1,8 @@
 #include "programs/VirtualDesktop.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -17,6 +19,11 @@ namespace {
 
 std::string whole(double number) {
     return fmt::format("{:.0f}", number);
+}
+
+/// The pointer then moves aside, so that nothing is lit up under it.
+std::vector<std::string> clickWords(Point point) {
+    return {"mousemove", whole(point.x), whole(point.y), "click", "1", "mousemove", "1", "1"};
 }
 
 }  // namespace
@@ -52,7 +59,7 @@ Bitmap VirtualDesktop::screenshot() const {
 }
 
 void VirtualDesktop::click(Point point) const {
-    xdotool({"mousemove", whole(point.x), whole(point.y), "click", "1", "mousemove", "1", "1"});
+    xdotool(clickWords(point));
 }
 
 void VirtualDesktop::press(const std::string& key) const {
@@ -60,29 +67,12 @@ void VirtualDesktop::press(const std::string& key) const {
 }
 
 void VirtualDesktop::clickToFocus(Point point) const {
-    xdotool({"search",
-             "--maxdepth",
-             "0",
-             "--name",
-             "",
-             "windowfocus",
-             "%1",  // the desktop behind the windows
-             "search",
-             "--onlyvisible",
-             "--maxdepth",
-             "1",
-             "--name",
-             ".",
-             "windowfocus",
-             "%1",  // the named window
-             "mousemove",
-             whole(point.x),
-             whole(point.y),
-             "click",
-             "1",
-             "mousemove",
-             "1",
-             "1"});
+    // The desktop behind the windows takes the focus, and then the named window that shows, in one breath with the
+    // click.
+    std::vector<std::string> words{"search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"};
+    words.insert(words.end(), {"search", "--onlyvisible", "--maxdepth", "1", "--name", ".", "windowfocus", "%1"});
+    std::ranges::move(clickWords(point), std::back_inserter(words));
+    xdotool(std::move(words));
 }
 
 void VirtualDesktop::closeWindows() const {

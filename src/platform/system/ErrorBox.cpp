@@ -74,10 +74,12 @@ std::optional<pid_t> startBox(const std::string& title, const std::string& messa
     if (program.empty()) program = OWN_PROGRAM;
     const std::string waiting = std::to_string(getpid());
     std::string mode(MODE);
-    std::array<char*, ARGUMENT_COUNT + 1> arguments{
-        const_cast<char*>(program.c_str()), mode.data(),
-        const_cast<char*>(waiting.c_str()), const_cast<char*>(title.c_str()),
-        const_cast<char*>(message.c_str()), nullptr};
+    std::array<char*, ARGUMENT_COUNT + 1> arguments{program.data(),
+                                                    mode.data(),
+                                                    const_cast<char*>(waiting.c_str()),
+                                                    const_cast<char*>(title.c_str()),
+                                                    const_cast<char*>(message.c_str()),
+                                                    nullptr};
 
     // The box and all that it starts form a group, which it can end as one.
     posix_spawnattr_t attributes;
