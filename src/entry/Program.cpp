@@ -37,6 +37,8 @@ void play(const platform::WindowOptions& options, const MakeEntry& makeEntry) {
 
 int runProgram(platform::WindowOptions options, const MakeEntry& makeEntry) {
     options.title = TITLE;
+    // The box that tells of an error comes once the window has gone, and must find the display as the window left it.
+    const platform::Window::DisplayHold display(options);
     try {
         play(options, makeEntry);
         return EXIT_SUCCESS;

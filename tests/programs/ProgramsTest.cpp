@@ -69,6 +69,9 @@ Road Road::survey() {
 
 class LongProgramsTest : public testing::Test {
 protected:
+    explicit LongProgramsTest(VirtualDesktop::Fonts fonts = VirtualDesktop::Fonts::None)
+        : desktop(SCREEN, home.path(), fonts) {}
+
     void launch(const fs::path& executable) {
         setenv("XDG_DATA_HOME", home.path().c_str(), 1);
         program.emplace(std::vector{executable.string()}, home.path());
@@ -113,7 +116,7 @@ protected:
 
     const fs::path installed = platform::Window::executableFolder();
     TemporaryDataHome home;
-    VirtualDesktop desktop{SCREEN, home.path()};
+    VirtualDesktop desktop;
     std::optional<Process> program;
 };
 
@@ -212,10 +215,15 @@ TEST_F(LongProgramsTest, AMissingArchiveIsNamedAndEndsTheProgramOnceTheMessageIs
 /// The game with a first archive of its own, which is damaged.
 class DamagedArchiveTest : public LongProgramsTest {
 protected:
+    // The program is copied once: a file that a run has just used may still be busy for a moment after the run has
+    // ended, so that copying over it fails.
+    explicit DamagedArchiveTest(VirtualDesktop::Fonts fonts = VirtualDesktop::Fonts::None) : LongProgramsTest(fonts) {
+        fs::copy(installed / "korvath", copy);
+    }
+
     void launchWith(const std::string& archive) {
-        fs::copy(installed / "korvath", home.path(), fs::copy_options::overwrite_existing);
         std::ofstream(home.path() / "korv_ui.zip", std::ios::binary) << archive;
-        launch(home.path() / "korvath");
+        launch(copy);
     }
 
     /// The game's window has gone by the time that the message is written.
@@ -249,9 +257,12 @@ protected:
     }
 
     /// The box's process, which the program has started.
-    pid_t box() const {
-        const auto pid = std::to_string(program->pid());
-        return std::stoi(contentsOf("/proc/" + pid + "/task/" + pid + "/children"));
+    pid_t box() const { return std::stoi(childrenOf(program->pid())); }
+
+    /// Their numbers, each followed by a space.
+    static std::string childrenOf(pid_t parent) {
+        const auto pid = std::to_string(parent);
+        return contentsOf("/proc/" + pid + "/task/" + pid + "/children");
     }
 
     /// Waits for the program to end by itself, and then until nothing is on the screen.
@@ -260,6 +271,8 @@ protected:
         EXPECT_EQ(program->kill(), 1) << how;
         EXPECT_TRUE(eventually([this] { return !showsAWindow(); })) << how;
     }
+
+    const fs::path copy = home.path() / "korvath";
 };
 
 TEST_F(DamagedArchiveTest, EndsTheProgramWithAShortMessageThatNamesTheArchiveAndTheFault) {
@@ -316,6 +329,14 @@ TEST_F(DamagedArchiveTest, TheProgramEndsWithTheMessageWhateverBecomesOfTheBox) 
     EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(10)));
     EXPECT_EQ(program->status(), 1);
 
+    // The display that is set has gone. SDL, left to choose, tries each of its drivers.
+    unsetenv("SDL_VIDEODRIVER");
+    launchWith(reel::writeZip({{"version", "3"}}));
+    EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(program->status(), 1);
+    EXPECT_THAT(program->errors(), testing::HasSubstr("There is no display"));
+    EXPECT_THAT(program->errors(), testing::HasSubstr("The message cannot be shown. The display cannot be reached"));
+
     unsetenv("DISPLAY");
     launchWith(reel::writeZip({{"version", "3"}}));
     EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(30)));
@@ -328,6 +349,67 @@ TEST_F(DamagedArchiveTest, TheMessageBoxGoesWhenTheProgramIsKilled) {
     awaitTheBox();
     program->kill();
     EXPECT_TRUE(eventually([this] { return !showsAWindow(); }, std::chrono::seconds(10)));
+}
+
+// SDL makes a window anew when it first draws in it through GL, and a close request meant for the first window is lost.
+TEST_F(DamagedArchiveTest, TheBoxShowsOneWindowAndKeepsIt) {
+    desktop.watchWindows();
+    launchWith(reel::writeZip({{"version", "3"}}));
+    awaitTheBox();
+    EXPECT_EQ(desktop.mostWindowsShownByOneClient(), 1);
+    desktop.press("Return");
+    awaitTheEnd("Return");
+}
+
+// A display that no other program uses resets when its last client leaves, and turns away a client that is connecting
+// meanwhile, as the box is just after the game's window has gone. A reset wipes the mark.
+TEST_F(DamagedArchiveTest, TheDisplayDoesNotResetBetweenTheGameAndItsBox) {
+    constexpr int ATTEMPTS = 20;
+    bool isMarked = false;
+    for (int attempt = 0; attempt < ATTEMPTS && !isMarked; ++attempt) {
+        launchWith(reel::writeZip({{"version", "3"}}));
+        isMarked = desktop.markWhileItShows(*program);
+        if (!isMarked) program->kill();
+    }
+    ASSERT_TRUE(isMarked) << "The game never stood still with its window up";
+    awaitTheBox();
+    EXPECT_TRUE(desktop.isMarked()) << "The display reset";
+    desktop.press("Return");
+    awaitTheEnd("Return");
+}
+
+// The script, the box's parent, lives in a session of its own, so that a box that ends its caller's group ends
+// nothing else.
+TEST_F(DamagedArchiveTest, TheBoxStartedByHandEndsOnlyItselfWhenAskedTo) {
+    Process script(
+        {"setsid", "sh", "-c", R"("$0" --show-error-box $$ Title Message; echo "the box has gone")", copy.string()},
+        home.path());
+    ASSERT_TRUE(eventually([this] { return showsAWindow(); }));
+    kill(std::stoi(childrenOf(script.pid())), SIGTERM);
+    EXPECT_EQ(script.waitForEnd(), 0);
+    EXPECT_EQ(script.output(), "the box has gone\n");
+    EXPECT_TRUE(eventually([this] { return !showsAWindow(); }));
+}
+
+/// The desktop has the fonts for SDL's own message box, which SDL draws in a process of its own.
+class SdlMessageBoxTest : public DamagedArchiveTest {
+protected:
+    SdlMessageBoxTest() : DamagedArchiveTest(VirtualDesktop::Fonts::Core) {}
+};
+
+TEST_F(SdlMessageBoxTest, TheBoxGoesWithAllThatItStartedHoweverTheBoxOrTheProgramIsKilled) {
+    const std::pair<std::string, std::function<void()>> kills[]{
+        {"the box killed", [this] { kill(box(), SIGKILL); }},
+        {"the program killed", [this] { program->kill(); }},
+    };
+    for (const auto& [how, killing] : kills) {
+        launchWith(reel::writeZip({{"version", "3"}}));
+        awaitTheBox();
+        ASSERT_FALSE(childrenOf(box()).empty()) << "SDL shows no box of its own";
+        killing();
+        EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(10))) << how;
+        EXPECT_TRUE(eventually([this] { return !showsAWindow(); }, std::chrono::seconds(10))) << how;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "programs/VirtualDesktop.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
-#include <span>
+#include <ranges>
 #include <stdexcept>
+#include <thread>
 
 #include <X11/Xlib.h>
 #include <fmt/format.h>
@@ -26,14 +28,42 @@ std::vector<std::string> clickWords(Point point) {
     return {"mousemove", whole(point.x), whole(point.y), "click", "1", "mousemove", "1", "1"};
 }
 
+using Connection = std::unique_ptr<Display, decltype(&XCloseDisplay)>;
+
+Connection connect() {
+    Connection display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!display) throw std::runtime_error("The display cannot be reached");
+    return display;
+}
+
+/// The windows at the top, which the programs' are without a window manager.
+std::vector<::Window> topWindows(Display* display) {
+    ::Window root = DefaultRootWindow(display), parent = 0, *windows = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, root, &root, &parent, &windows, &count)) return {};
+    std::vector<::Window> all(windows, windows + count);
+    XFree(windows);
+    return all;
+}
+
+/// A server that takes at most 256 clients numbers each client's windows past a base of the client's own, in steps of
+/// this many bits.
+constexpr int MAX_CLIENTS = 256;
+constexpr int CLIENT_ID_SHIFT = 21;
+
+/// The name of an atom, which the server forgets when it resets.
+constexpr const char* MARK = "KORVATH_TEST_MARK";
+
 }  // namespace
 
 // The server picks a free number and prints it when it is ready. It keeps its picture in a file, which is how we look.
-VirtualDesktop::VirtualDesktop(Point size, std::filesystem::path folder)
+// The font path "built-ins" holds none that SDL's message box can use.
+VirtualDesktop::VirtualDesktop(Point size, std::filesystem::path folder, Fonts fonts)
     : size_(size),
       folder_(std::move(folder)),
       server_({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y), "-fbdir", folder_,
-               "-nocursor", "-noreset", "-nolisten", "tcp"},
+               "-nocursor", "-nolisten", "tcp", "-maxclients", std::to_string(MAX_CLIENTS), "-fp",
+               fonts == Fonts::Core ? "/usr/share/fonts/X11/misc,built-ins" : "built-ins"},
               folder_) {
     eventually([this] { return server_.output().ends_with('\n') || server_.status(); });
     if (server_.output().empty()) throw std::runtime_error("Xvfb does not start. " + server_.errors());
@@ -43,6 +73,7 @@ VirtualDesktop::VirtualDesktop(Point size, std::filesystem::path folder)
 }
 
 VirtualDesktop::~VirtualDesktop() {
+    watcher_.reset();
     server_.close();  // so that it takes its socket with it
 }
 
@@ -76,25 +107,68 @@ void VirtualDesktop::clickToFocus(Point point) const {
 }
 
 void VirtualDesktop::closeWindows() const {
-    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
-    if (!display) throw std::runtime_error("The display cannot be reached");
-    ::Window root = DefaultRootWindow(display.get()), parent = 0, *windows = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display.get(), root, &root, &parent, &windows, &count)) return;
+    const auto display = connect();
     XClientMessageEvent request{
         .type = ClientMessage, .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False), .format = 32};
     request.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
     request.data.l[1] = CurrentTime;
-    for (const auto window : std::span(windows, count)) {
+    for (const auto window : topWindows(display.get())) {
         request.window = window;
         XSendEvent(display.get(), window, False, NoEventMask, reinterpret_cast<XEvent*>(&request));
     }
-    XFree(windows);
     XSync(display.get(), False);
 }
 
 void VirtualDesktop::turnOff() {
     server_.kill();
+}
+
+bool VirtualDesktop::markWhileItShows(Process& program) const {
+    using namespace std::chrono_literals;
+    // This connection keeps the display from resetting until the program has come.
+    auto display = connect();
+    const auto showsAWindow = [&] {
+        return std::ranges::any_of(topWindows(display.get()), [&](::Window window) {
+            XWindowAttributes attributes{};
+            return XGetWindowAttributes(display.get(), window, &attributes) && attributes.map_state == IsViewable;
+        });
+    };
+    if (!eventually([&] { return program.status() || showsAWindow(); })) return false;
+    ::kill(program.pid(), SIGSTOP);
+    // What the program asked for before it stopped reaches the server first.
+    std::this_thread::sleep_for(100ms);
+    const bool isShowing = !program.status() && showsAWindow();
+    if (isShowing) {
+        XInternAtom(display.get(), MARK, False);
+        XSync(display.get(), False);
+    }
+    display.reset();
+    ::kill(program.pid(), SIGCONT);
+    return isShowing;
+}
+
+void VirtualDesktop::watchWindows() {
+    auto display = connect();
+    XSelectInput(display.get(), DefaultRootWindow(display.get()), SubstructureNotifyMask);
+    XSync(display.get(), False);
+    watcher_ = std::move(display);
+}
+
+int VirtualDesktop::mostWindowsShownByOneClient() {
+    XSync(watcher_.get(), False);
+    while (XPending(watcher_.get()) > 0) {
+        XEvent event;
+        XNextEvent(watcher_.get(), &event);
+        if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(watcher_.get())) {
+            ++shownByClient_[event.xmap.window >> CLIENT_ID_SHIFT];
+        }
+    }
+    return shownByClient_.empty() ? 0 : std::ranges::max(shownByClient_ | std::views::values);
+}
+
+bool VirtualDesktop::isMarked() const {
+    const auto display = connect();
+    return XInternAtom(display.get(), MARK, True) != None;
 }
 
 void VirtualDesktop::xdotool(std::vector<std::string> words) const {

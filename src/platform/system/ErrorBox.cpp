@@ -49,6 +49,13 @@ std::optional<pid_t> processNumber(std::string_view text) {
     return number;
 }
 
+/// Calls `call` again for as long as a signal interrupts it.
+template <class SystemCall>
+void uninterrupted(SystemCall call) {
+    while (call() < 0 && errno == EINTR) {
+    }
+}
+
 void reportThatItCannotBeShown(std::string_view why) {
     Console::error(std::string("The message cannot be shown. ") + std::string(why));
 }
@@ -57,8 +64,10 @@ void reportThatItCannotBeShown(std::string_view why) {
 void showBox(const char* title, const char* message) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return reportThatItCannotBeShown(SDL_GetError());
     try {
-        if (!Window::isVideoInvisible() &&
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr) != 0) {
+        // SDL settles on a driver that shows nothing when it cannot reach the display that is set.
+        if (Window::isVideoInvisible()) {
+            reportThatItCannotBeShown("The display cannot be reached");
+        } else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr) != 0) {
             showMessageWindow(title, message);
         }
     } catch (const std::exception& error) {
@@ -107,10 +116,13 @@ void ErrorBox::show(const std::string& title, const std::string& message) {
     if (!hasDisplay()) return;
     const auto box = startBox(title, message);
     if (!box) return;
-    // However the box ends, even if the display kills it, the caller goes on.
-    int status = 0;
-    while (waitpid(*box, &status, 0) < 0 && errno == EINTR) {
-    }
+    // However the box ends, even if the display kills it, the caller goes on, and what the box started goes with
+    // it: SDL draws its own box in a process of its own. The box is reaped last, so that its number cannot pass to
+    // another process before its group has been ended.
+    siginfo_t ending{};
+    uninterrupted([&] { return waitid(P_PID, *box, &ending, WEXITED | WNOWAIT); });
+    kill(-*box, SIGKILL);
+    uninterrupted([&] { return waitpid(*box, nullptr, 0); });
 }
 
 std::optional<int> ErrorBox::showIfAsked(int argc, char** argv) {
@@ -118,7 +130,10 @@ std::optional<int> ErrorBox::showIfAsked(int argc, char** argv) {
     const auto waiting = processNumber(argv[2]);
     if (!waiting) return EXIT_FAILURE;
 
-    // The box goes with the process that waits for it, however that one ends, and takes with it what it started.
+    // The box and what it starts form a group of their own, also when the box is started by hand, so that ending
+    // the group ends nobody else. Only a session's leader cannot move, and it leads its group already. The box goes
+    // with the process that waits for it, however that one ends, and takes its group with it.
+    setpgid(0, 0);
     std::signal(SIGTERM, [](int) { kill(0, SIGKILL); });
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != *waiting) return EXIT_FAILURE;  // it has already gone

@@ -85,6 +85,9 @@ void showMessageWindow(const std::string& title, const std::string& message) {
     // The click that gives the window the focus is the one that closes it. Without a window manager SDL gives the
     // window the focus itself as it opens, and would drop a click that it reads in the same breath.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The picture goes to the window as it is. Through GL, which may be what has failed, SDL would first make the
+    // window anew, and a close request that came for the first one would be lost.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const auto picture = pictureOf(message);
     const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0)),

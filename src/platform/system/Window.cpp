@@ -92,9 +92,33 @@ void passOn(const SDL_Event& event, Engine& engine) {
     }
 }
 
+/// Starts SDL's video as a window made with `options` needs it, or holds on to the video already started. False, with
+/// SDL's error, if it cannot.
+bool startVideo(const WindowOptions& options) {
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody polls for the quit that they would turn into
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
+/// Lets go of one hold on the video, and of the whole of SDL with the last.
+void stopVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
 }  // namespace
 
+Window::DisplayHold::DisplayHold(const WindowOptions& options) : isHolding_(startVideo(options)) {}
+
+Window::DisplayHold::~DisplayHold() {
+    if (isHolding_) stopVideo();
+}
+
 struct Window::Native {
+    bool hasVideo = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 
@@ -102,17 +126,13 @@ struct Window::Native {
         TextureStorage::forgetContext();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
+        if (hasVideo) stopVideo();
     }
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()) {
-    if (options.offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody polls for the quit that they would turn into
-    }
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    require(SDL_Init(SDL_INIT_VIDEO) == 0, "There is no display");
+    native_->hasVideo = startVideo(options);
+    require(native_->hasVideo, "There is no display");
     if (isVideoInvisible() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) throw std::runtime_error("There is no display");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -25,6 +25,21 @@ struct WindowOptions {
 /// The program's one window and its OpenGL ES 3 context.
 class Window {
 public:
+    /// Keeps the program connected to its display for as long as it lives, through the windows that open and close
+    /// meanwhile. A display that no other program uses may reset when its last connection closes, and then turns away
+    /// a connection that is being made, such as that of the `ErrorBox` that comes once the window has gone.
+    class DisplayHold {
+    public:
+        /// Connects as a window made with `options` would, if it can.
+        explicit DisplayHold(const WindowOptions& options);
+        DisplayHold(const DisplayHold&) = delete;
+        DisplayHold& operator=(const DisplayHold&) = delete;
+        ~DisplayHold();
+
+    private:
+        bool isHolding_;
+    };
+
     /// Throws `std::runtime_error`, naming the cause, when there is no display or no usable GL.
     explicit Window(const WindowOptions& options);
     Window(const Window&) = delete;
@@ -49,7 +64,7 @@ public:
     /// Whether the device is kept from dimming and sleeping.
     static void setKeepAwake(bool keepAwake);
     /// Writes `message` to standard error, and shows the start of it in an `ErrorBox` if there is a display. Returns
-    /// when the box is dismissed or has failed. Call it once the window is gone.
+    /// when the box is dismissed or has failed. Call it once the window is gone, within a `DisplayHold`.
     static void showError(const std::string& title, const std::string& message);
     /// Where the running program's file lies.
     static std::filesystem::path executableFolder();
