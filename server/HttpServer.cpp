@@ -1,6 +1,7 @@
 #include "server/HttpServer.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -37,8 +38,8 @@ constexpr auto EXCHANGE_PATIENCE = std::chrono::seconds(5);
 /// Connections served at once, each by a thread of its own: far more than the game's players keep open, and
 /// few enough for the threads to stay cheap. Those past it wait for a thread, at most one exchange's time.
 constexpr std::size_t MAX_CONNECTIONS = 1000;
-/// Once the server stops, a reply under way may take this much longer to go out, so that a client that reads
-/// slowly cannot hold the stop up. A reply of the game's size goes out at once.
+/// Once the server stops, the replies under way have this much longer to go out, counted from the stop, so that
+/// a client that reads slowly cannot hold the stop up. A reply of the game's size goes out at once.
 constexpr auto REPLY_GRACE_ON_STOP = std::chrono::seconds(1);
 
 /// Set once, when the server stops; every connection watches it while it waits.
@@ -51,8 +52,9 @@ public:
     StopFlag& operator=(const StopFlag&) = delete;
     ~StopFlag() { close(fd_); }
 
-    /// Nobody reads the count, so the flag stays readable.
+    /// Nobody reads the count, so the flag stays readable. The end of the grace is set before anyone can see it.
     void raise() {
+        graceEnd_ = Clock::now() + REPLY_GRACE_ON_STOP;
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = write(fd_, &one, sizeof one);
     }
@@ -61,9 +63,12 @@ public:
         pollfd watched{.fd = fd_, .events = POLLIN, .revents = 0};
         return poll(&watched, 1, 0) > 0;
     }
+    /// By when the replies under way must have gone out. Only once the flag is raised.
+    Clock::time_point graceEnd() const { return graceEnd_; }
 
 private:
     int fd_;
+    std::atomic<Clock::time_point> graceEnd_{Clock::time_point::max()};
 };
 
 /// A connection whose reads and writes give up at a deadline for the whole exchange.
@@ -129,7 +134,7 @@ private:
             if (watched[1].revents == 0) continue;
             if (stop == Stop::EndsTheWait) return false;
             // The flag stays raised, so it is watched no longer.
-            deadline = std::min(deadline, Clock::now() + REPLY_GRACE_ON_STOP);
+            deadline = std::min(deadline, stopping_.graceEnd());
             watched[1].fd = -1;
         }
     }

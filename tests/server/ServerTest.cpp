@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,7 +29,20 @@ using Clock = std::chrono::steady_clock;
 /// A connection on loopback that the test drives byte by byte. Opening it does not wait for the server.
 class RawConnection {
 public:
-    explicit RawConnection(const std::string& url) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    /// How the connection carries what it receives.
+    enum class Link {
+        Loopback,
+        /// As over a slow network: short segments, and a small window, so that the server's side buffers little.
+        Narrow
+    };
+
+    explicit RawConnection(const std::string& url, Link link = Link::Loopback)
+        : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        if (link == Link::Narrow) {
+            const int segment = 536, window = 4096;
+            setsockopt(socket_, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+            setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
@@ -47,6 +61,16 @@ public:
     }
 
     void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Takes at most `most` bytes of what has arrived. False once the server has let go of the connection.
+    bool receive(std::size_t most) {
+        if (!await(POLLIN, Clock::now())) return true;
+        std::string buffer(most, '\0');
+        const auto got = recv(socket_, buffer.data(), buffer.size(), 0);
+        if (got <= 0) return false;
+        received_.append(buffer.data(), static_cast<std::size_t>(got));
+        return true;
+    }
 
     /// Whether the server has let go of the connection, after whatever it said.
     bool isClosed() {
@@ -298,6 +322,43 @@ TEST_F(ServerTest, StoppedUnderWritesItRepliesToAllItStoresTurnsTheRestAwayAndEn
         stored += std::stoll(sums.substr(at + ROW_VALUE.size()));
     }
     EXPECT_EQ(stored, acknowledged) << sums;
+}
+
+TEST_F(ServerTest, StoppedWhileAClientReadsALongReplySlowlyEndsWithinASecondOrSo) {
+    // Some two megabytes of statistics, which take the reader below many seconds.
+    constexpr int NAMES = 12'000, NAMES_A_REQUEST = 40;
+    constexpr std::size_t READ_BYTES = 1024;
+    constexpr auto READ_PAUSE = 10ms;
+    constexpr auto READ_BEFORE_STOP = 500ms;
+    // The replies under way have a second after the stop. More is a busy machine's; a grace counted afresh at each
+    // write lets this reader hold the stop up until the exchange's time is out, 5 s after the reply began.
+    constexpr auto STOP_PATIENCE = 2500ms;
+
+    for (int first = 0; first < NAMES; first += NAMES_A_REQUEST) {
+        std::vector<std::string> batch;
+        for (int name = first; name < first + NAMES_A_REQUEST; ++name) {
+            batch.push_back(fmt::format("cPC_{:A<120}::1", name));
+        }
+        ASSERT_EQ(count(fmt::format("{}", fmt::join(batch, ";;"))), "OK");
+    }
+
+    RawConnection reader(server->url(), RawConnection::Link::Narrow);
+    constexpr std::string_view BODY = "command=get_stats&from=2000-01-01&to=2999-12-31&stat_name=";
+    reader.send(
+        fmt::format("POST /db.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                    "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                    BODY.size(), BODY));
+    std::atomic<bool> isOpen = true;
+    const std::jthread reading([&](const std::stop_token& stop) {
+        while (!stop.stop_requested() && reader.receive(READ_BYTES)) std::this_thread::sleep_for(READ_PAUSE);
+        isOpen = false;
+    });
+    std::this_thread::sleep_for(READ_BEFORE_STOP);
+    ASSERT_TRUE(isOpen) << "The reply was read whole before the stop";
+
+    const auto start = Clock::now();
+    EXPECT_EQ(server->stopWithin(SIGTERM, 20s), std::optional(0));
+    EXPECT_LT(Clock::now() - start, STOP_PATIENCE);
 }
 
 TEST(Statistics, KeepsEventNamesOfTheGamesFormAndOnlySoManyOfThem) {
