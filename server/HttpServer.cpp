@@ -20,6 +20,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/system/StandardStreams.h"
+
 namespace korvath::server {
 
 namespace {
@@ -204,7 +206,7 @@ private:
             try {
                 job();
             } catch (const std::exception& error) {
-                fmt::print(stderr, "korvath-server: {}\n", error.what());
+                platform::StandardStreams::writeLine(stderr, fmt::format("korvath-server: {}", error.what()));
             }
             lock.lock();
         }
@@ -264,7 +266,7 @@ void handle(Commands& commands, const httplib::Request& request, httplib::Respon
         response.set_content(error.what(), PLAIN_TEXT);
     } catch (const std::exception& error) {
         response.status = STATUS_SERVER_ERROR;
-        fmt::print(stderr, "korvath-server: {}\n", error.what());
+        platform::StandardStreams::writeLine(stderr, fmt::format("korvath-server: {}", error.what()));
     }
 }
 
@@ -332,8 +334,8 @@ void serve(Commands& commands, const std::string& host, int port) {
         handle(commands, request, response);
     });
 
-    fmt::print("Listening on http://{}:{}\n", host, bindTo(server, host, port));
-    std::fflush(stdout);
+    platform::StandardStreams::writeLine(stdout,
+                                         fmt::format("Listening on http://{}:{}", host, bindTo(server, host, port)));
     listenUntilSignal(server, commands, stopSignals);
 }
 

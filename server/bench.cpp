@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/system/StandardStreams.h"
 #include "server/Commands.h"
 
 namespace {
@@ -42,14 +43,16 @@ void measure(Commands& commands, const std::string& command, const std::function
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
-    fmt::print("{0}_p50_ms {1:.3f}\n{0}_p99_ms {2:.3f}\n", command, times[SAMPLES / 2], times[SAMPLES * 99 / 100]);
+    platform::StandardStreams::write(stdout, fmt::format("{0}_p50_ms {1:.3f}\n{0}_p99_ms {2:.3f}\n", command,
+                                                         times[SAMPLES / 2], times[SAMPLES * 99 / 100]));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::StandardStreams::guard();
     if (argc != 2 || std::filesystem::exists(argv[1])) {
-        fmt::print(stderr, "Usage: korvath-server-bench FILE, which must not exist yet\n");
+        platform::StandardStreams::writeLine(stderr, "Usage: korvath-server-bench FILE, which must not exist yet");
         return 2;
     }
 

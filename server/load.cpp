@@ -24,6 +24,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/system/StandardStreams.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -159,10 +161,11 @@ void hold(std::uint16_t port, bool trickles, Clock::time_point end) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::StandardStreams::guard();
     const auto options = readOptions({argv + 1, argv + argc});
     if (!options) {
-        fmt::print(stderr,
-                   "Usage: korvath-server-load --port N [--clients C] [--seconds S<=60] [--idle I] [--trickle T]\n");
+        platform::StandardStreams::writeLine(
+            stderr, "Usage: korvath-server-load --port N [--clients C] [--seconds S<=60] [--idle I] [--trickle T]");
         return 2;
     }
 
@@ -199,7 +202,8 @@ int main(int argc, char** argv) {
     const auto at = [&](double share) {
         return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
     };
-    fmt::print("requests {}\nfailures {}\np50_ms {:.1f}\np99_ms {:.1f}\nmax_ms {:.1f}\nover_1s {}\n", times.size(),
-               failures.load(), at(0.5), at(0.99), times.empty() ? 0.0 : times.back(),
-               std::ranges::count_if(times, [](double ms) { return ms > 1000; }));
+    platform::StandardStreams::write(
+        stdout, fmt::format("requests {}\nfailures {}\np50_ms {:.1f}\np99_ms {:.1f}\nmax_ms {:.1f}\nover_1s {}\n",
+                            times.size(), failures.load(), at(0.5), at(0.99), times.empty() ? 0.0 : times.back(),
+                            std::ranges::count_if(times, [](double ms) { return ms > 1000; })));
 }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/system/StandardStreams.h"
 #include "server/Commands.h"
 #include "server/HttpServer.h"
 
@@ -43,9 +44,10 @@ std::optional<Options> readOptions(std::span<char*> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::StandardStreams::guard();
     const auto options = readOptions({argv + 1, argv + argc});
     if (!options) {
-        fmt::print(stderr, "Usage: korvath-server [--host H] [--port N] [--db FILE]\n");
+        platform::StandardStreams::writeLine(stderr, "Usage: korvath-server [--host H] [--port N] [--db FILE]");
         return 2;
     }
 
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
         korvath::server::serve(commands, options->host, options->port);
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "korvath-server: {}\n", error.what());
+        platform::StandardStreams::writeLine(stderr, fmt::format("korvath-server: {}", error.what()));
         return 1;
     }
 }

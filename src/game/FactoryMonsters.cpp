@@ -29,6 +29,7 @@
 #include "game/weapons/Weapon.h"
 #include "platform/skeleton/Armature.h"
 #include "platform/skeleton/SkeletonFactory.h"
+#include "platform/system/Console.h"
 #include "progression/Player.h"
 #include "vq/VQUtils.h"
 
@@ -74,7 +75,7 @@ std::shared_ptr<Monster> newMonster(std::string_view id) {
     if (is(Config::ENEMY_NAME_MINE)) return std::make_shared<MonsterMine>();
     if (is(Config::ENEMY_NAME_GUN)) return std::make_shared<MonsterGun>();
     if (is(Config::ENEMY_NAME_CANNON)) return std::make_shared<MonsterCannon>();
-    throw std::invalid_argument(fmt::format("'{}' names no kind of monster", id));
+    throw std::invalid_argument(fmt::format("'{}' names no kind of monster", platform::excerpt(id)));
 }
 
 void applyRow(Monster& monster, const MonsterRow& row) {

@@ -10,6 +10,7 @@
 #include "app/Vars.h"
 #include "config/Config.h"
 #include "platform/animation/Juggler.h"
+#include "platform/system/Console.h"
 #include "reel/display/Library.h"
 #include "reel/display/Movie.h"
 #include "ui/UIConfig.h"
@@ -39,7 +40,8 @@ DisplayObjectPtr findControl(const Sprite& parent, std::string_view name) {
 }
 
 void throwMissingControl(const Sprite& parent, std::string_view name) {
-    throw std::runtime_error(fmt::format("The art of '{}' lacks the control '{}'", parent.name(), name));
+    throw std::runtime_error(
+        fmt::format("The art of '{}' lacks the control '{}'", platform::excerpt(parent.name()), name));
 }
 
 TextFieldPtr requireText(const Sprite& parent, std::string_view holderName) {

@@ -73,7 +73,8 @@ TexturePtr textureOf(const DisplayObject& state, const Movie& button) {
     const auto* image =
         sprite && sprite->numChildren() > 0 ? dynamic_cast<platform::Image*>(sprite->getChildAt(0).get()) : nullptr;
     if (!image) {
-        throw std::runtime_error(fmt::format("State '{}' of button '{}' holds no image", state.name(), button.name()));
+        throw std::runtime_error(fmt::format("State '{}' of button '{}' holds no image",
+                                             platform::excerpt(state.name()), platform::excerpt(button.name())));
     }
     return image->texture();
 }

@@ -1,5 +1,6 @@
 #include "programs/Process.h"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -38,8 +39,20 @@ bool forbidNetwork() {
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
 }
 
-void redirect(int stream, const std::filesystem::path& file) {
-    dup2(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR), stream);
+void redirect(int stream, Process::Stream given, const std::filesystem::path& file) {
+    switch (given) {
+        case Process::Stream::File:
+            dup2(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR), stream);
+            return;
+        case Process::Stream::Closed: close(stream); return;
+        case Process::Stream::PipeWithoutReader: {
+            std::array<int, 2> ends{};
+            if (pipe2(ends.data(), O_CLOEXEC) != 0) return;
+            close(ends[0]);
+            dup2(ends[1], stream);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -58,7 +71,8 @@ std::string contentsOf(const std::filesystem::path& file) {
     return std::move(contents).str();
 }
 
-Process::Process(const std::vector<std::string>& command, const std::filesystem::path& folder) {
+Process::Process(const std::vector<std::string>& command, const std::filesystem::path& folder, Stream output,
+                 Stream errors) {
     static int started = 0;
     outputFile_ = folder / (std::to_string(++started) + ".out");
     errorFile_ = folder / (std::to_string(started) + ".err");
@@ -72,8 +86,8 @@ Process::Process(const std::vector<std::string>& command, const std::filesystem:
     if (pid_ > 0) return;
 
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    redirect(STDOUT_FILENO, outputFile_);
-    redirect(STDERR_FILENO, errorFile_);
+    redirect(STDOUT_FILENO, output, outputFile_);
+    redirect(STDERR_FILENO, errors, errorFile_);
     if (forbidNetwork()) execvp(words.front(), words.data());
     perror(words.front());
     _exit(CANNOT_RUN);

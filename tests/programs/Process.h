@@ -20,8 +20,17 @@ bool eventually(const std::function<bool()>& isDone, std::chrono::milliseconds p
 /// Another program, which has no network and does not outlive this object or this process.
 class Process {
 public:
-    /// The program inherits the environment. What it prints is kept in `folder`.
-    Process(const std::vector<std::string>& command, const std::filesystem::path& folder);
+    /// What the program is given for its standard output or error.
+    enum class Stream {
+        File,
+        Closed,
+        /// As when the program's output goes through a pipe to another program that has ended.
+        PipeWithoutReader
+    };
+
+    /// The program inherits the environment. What it prints to a `Stream::File` is kept in `folder`.
+    Process(const std::vector<std::string>& command, const std::filesystem::path& folder, Stream output = Stream::File,
+            Stream errors = Stream::File);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();

@@ -72,9 +72,10 @@ protected:
     explicit LongProgramsTest(VirtualDesktop::Fonts fonts = VirtualDesktop::Fonts::None)
         : desktop(SCREEN, home.path(), fonts) {}
 
-    void launch(const fs::path& executable) {
+    void launch(const fs::path& executable, Process::Stream output = Process::Stream::File,
+                Process::Stream errors = Process::Stream::File) {
         setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-        program.emplace(std::vector{executable.string()}, home.path());
+        program.emplace(std::vector{executable.string()}, home.path(), output, errors);
     }
 
     bool sees(const Landmark& landmark) const { return landmark.isOn(desktop.screenshot()); }
@@ -198,6 +199,30 @@ TEST_F(LongProgramsTest, TheMobileBuildStartsForANewPlayerAndSavesWhenClosed) {
     EXPECT_EQ(readSave().levelLastUnlocked, 1);
 }
 
+// Launchers close them, and a pipe's reader may go. The next file that the game opens would take a closed stream's
+// number and get its lines: the display's connection, say, or the save.
+TEST_F(LongProgramsTest, TheGamePlaysAndSavesWhateverItsStandardStreamsAre) {
+    using enum Process::Stream;
+    const auto play = [] {
+        GameHarness game({.screen = SCREEN});
+        return Landmark(game, "ui_mm_btn_play");
+    }();
+    const std::tuple<std::string_view, Process::Stream, Process::Stream> cases[]{
+        {"output closed", Closed, File},
+        {"errors closed", File, Closed},
+        {"output to a pipe that nobody reads", PipeWithoutReader, File},
+    };
+    for (const auto& [name, output, errors] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(home.path() / "korvath");
+        launch(installed / "korvath", output, errors);
+        click(play);
+        await("the main menu to leave", [&] { return !sees(play); });
+        EXPECT_EQ(program->close(), 0) << program->errors();
+        EXPECT_EQ(readSave().levelLastUnlocked, 1);
+    }
+}
+
 TEST_F(LongProgramsTest, AMissingArchiveIsNamedAndEndsTheProgramOnceTheMessageIsDismissed) {
     fs::copy(installed / "korvath", home.path());
     fs::create_symlink(installed / "korv_ui.zip", home.path() / "korv_ui.zip");
@@ -221,9 +246,9 @@ protected:
         fs::copy(installed / "korvath", copy);
     }
 
-    void launchWith(const std::string& archive) {
+    void launchWith(const std::string& archive, Process::Stream errors = Process::Stream::File) {
         std::ofstream(home.path() / "korv_ui.zip", std::ios::binary) << archive;
-        launch(copy);
+        launch(copy, Process::Stream::File, errors);
     }
 
     /// The game's window has gone by the time that the message is written.
@@ -280,6 +305,8 @@ TEST_F(DamagedArchiveTest, EndsTheProgramWithAShortMessageThatNamesTheArchiveAnd
     const std::pair<std::string, std::string> cases[]{
         {reel::writeZip({{"version", std::string(20 << 20, '2')}}),
          "korv_ui.zip could not be loaded. Zip is version 2222"},
+        {reel::writeZip({{"version", std::string("2\0\x1b]0;owned\x07", 12)}}),
+         "korv_ui.zip could not be loaded. Zip is version 2\\x00\\x1b]0;owned\\x07 but the code needs 2"},
         {reel::LibraryArchive::write(
              smallLibrary({{.id = "rouleau", .layers = {reel::test::still("", "zzrouleau_1")}}}),
              {reel::test::smallAtlas()}),
@@ -342,6 +369,16 @@ TEST_F(DamagedArchiveTest, TheProgramEndsWithTheMessageWhateverBecomesOfTheBox) 
     EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(30)));
     EXPECT_EQ(program->status(), 1);
     EXPECT_THAT(program->errors(), testing::HasSubstr("There is no display"));
+}
+
+TEST_F(DamagedArchiveTest, TheBoxShowsAndEndsTheProgramAlsoWhenNobodyReadsItsErrors) {
+    launchWith(reel::writeZip({{"version", "3"}}), Process::Stream::PipeWithoutReader);
+    await("the box", [this] { return !childrenOf(program->pid()).empty() && showsAWindow(); });
+    eventually([this] {
+        desktop.press("Return");
+        return program->status().has_value();
+    });
+    EXPECT_EQ(program->status(), 1);
 }
 
 TEST_F(DamagedArchiveTest, TheMessageBoxGoesWhenTheProgramIsKilled) {

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include "platform/render/Bitmap.h"
+#include "platform/system/KeyValueStore.h"
 #include "progression/ProfileFixture.h"
 #include "progression/online/DesktopHost.h"
 #include "progression/online/Stats.h"
+#include "support/Fifo.h"
 
 namespace korvath::test {
 namespace {
@@ -72,6 +74,20 @@ TEST_F(GameServerClientTest, TheDesktopPlayerReachesTheServerAsALocalUserOnly) {
     }
     const auto local = fmt::format("{} Local User||{}", ExternalUtils::me()->id, Config::DEFAULT_PICTURE_URL);
     EXPECT_THAT(posts, ElementsAre(local, local));
+}
+
+TEST_F(GameServerClientTest, WhatIsNoFileWhereTheDesktopPlayersIdShouldBeIsKeptAsideAtOnce) {
+    const platform::KeyValueStore store("local_player");
+    std::filesystem::create_directories(store.folder());
+    const Fifo fifo(store.folder() / "id");
+
+    const auto start = std::chrono::steady_clock::now();
+    ExternalUtils::hostPage = std::make_shared<DesktopHost>();
+    ExternalUtils::initialize();
+    ASSERT_TRUE(serveUntil(ExternalUtils::fb_connected));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(std::filesystem::symlink_status(store.folder() / "id.kept-1").type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(store.read("id"), ExternalUtils::me()->id);
 }
 
 TEST_F(GameServerClientTest, ReadsWhatItCanOfBrokenRows) {

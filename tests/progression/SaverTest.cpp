@@ -8,10 +8,13 @@
 #include <fmt/format.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include "platform/system/KeyValueStore.h"
 #include "progression/ProfileFixture.h"
+#include "support/Fifo.h"
 
 namespace korvath::test {
 namespace {
@@ -166,6 +169,48 @@ TEST_F(SaverTest, AnUnreadableRecordThatCouldNotBeMovedAsideIsNeverSavedOver) {
         EXPECT_TRUE(Vars::saver->isDataLoaded());
         EXPECT_EQ(snapshot(), before);
     }
+}
+
+// Opening a FIFO waits for someone to write to it. What is not a file is someone's, and stays whole.
+TEST_F(SaverTest, WhatIsNoFileWhereTheRecordShouldBeIsKeptAsideAtOnceAndNeverSavedOver) {
+    namespace fs = std::filesystem;
+    const auto record = store.folder() / Saver::RECORD_KEY;
+    fs::create_directories(store.folder());
+    std::optional<Fifo> fifo;
+    const std::pair<std::string_view, std::function<void()>> kinds[]{
+        {"a FIFO", [&] { fifo.emplace(record); }},
+        {"a socket",
+         [&] {
+             sockaddr_un address{.sun_family = AF_UNIX};
+             record.string().copy(address.sun_path, sizeof address.sun_path - 1);
+             const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             close(listening);
+         }},
+        {"a folder", [&] { fs::create_directory(record); }},
+    };
+    for (int kept = 1; const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        fs::remove(record);  // the last case's new record
+        make();
+        const auto type = fs::symlink_status(record).type();
+        const auto start = std::chrono::steady_clock::now();
+        restart();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        EXPECT_FALSE(Vars::saver->isDataLoaded());
+        EXPECT_EQ(fs::symlink_status(store.folder() / ("bytes.kept-" + std::to_string(kept++))).type(), type);
+        player().addStar();
+        EXPECT_TRUE(store.read(Saver::RECORD_KEY).has_value());
+        fifo.reset();
+    }
+
+    // One made while the game runs.
+    fs::remove(record);
+    fifo.emplace(record);
+    log.clear();
+    player().addStar();
+    EXPECT_EQ(fs::symlink_status(record).type(), fs::file_type::fifo);
+    EXPECT_THAT(log, HasSubstr("SAVE FAILED"));
 }
 
 TEST_F(SaverTest, OnlyTheRecordAtTheStartIsRead) {

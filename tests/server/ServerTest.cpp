@@ -12,6 +12,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "server/Commands.h"
@@ -359,6 +360,25 @@ TEST_F(ServerTest, StoppedWhileAClientReadsALongReplySlowlyEndsWithinASecondOrSo
     const auto start = Clock::now();
     EXPECT_EQ(server->stopWithin(SIGTERM, 20s), std::optional(0));
     EXPECT_LT(Clock::now() - start, STOP_PATIENCE);
+}
+
+// As when its output goes through a pipe to a program that has ended: the line is lost, not the server.
+TEST(ServerProgram, SaysHowToUseItAndEndsAsUsualWhenNobodyReadsWhatItSays) {
+    constexpr int USAGE_ERROR = 2;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) _exit(1);
+        close(ends[0]);
+        dup2(ends[1], STDERR_FILENO);
+        execl(SERVER_PROGRAM, SERVER_PROGRAM, "--colour", "blue", nullptr);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), USAGE_ERROR);
 }
 
 TEST(Statistics, KeepsEventNamesOfTheGamesFormAndOnlySoManyOfThem) {

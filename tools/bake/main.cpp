@@ -5,6 +5,7 @@
 
 #include "bake/Baker.h"
 #include "bake/base/Files.h"
+#include "platform/system/StandardStreams.h"
 
 namespace {
 
@@ -38,22 +39,26 @@ void report(const bake::Baker& baker, const std::map<std::string, std::size_t>& 
         total += bytes / MEBIBYTE;
         shares.push_back(fmt::format("{} {:.1f}", folder, bytes / MEBIBYTE));
     }
-    fmt::print("Drew {} pictures. Textures take {:.1f} of {} MiB{}: {}\n", baker.drawnCount(), total,
-               TEXTURE_BUDGET_MIB, total > TEXTURE_BUDGET_MIB ? ", WHICH IS TOO MUCH" : "", fmt::join(shares, ", "));
-    for (const auto& message : baker.problems().messages()) fmt::print(stderr, "{}\n", message);
+    platform::StandardStreams::writeLine(
+        stdout, fmt::format("Drew {} pictures. Textures take {:.1f} of {} MiB{}: {}", baker.drawnCount(), total,
+                            TEXTURE_BUDGET_MIB, total > TEXTURE_BUDGET_MIB ? ", WHICH IS TOO MUCH" : "",
+                            fmt::join(shares, ", ")));
+    for (const auto& message : baker.problems().messages()) platform::StandardStreams::writeLine(stderr, message);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
+    platform::StandardStreams::guard();
     if (argc != 5) {
-        std::fputs("Usage: bake CONTENT_FOLDER CACHE_FOLDER ARCHIVE_FOLDER EMBEDDED_FOLDER\n", stderr);
+        platform::StandardStreams::writeLine(stderr,
+                                             "Usage: bake CONTENT_FOLDER CACHE_FOLDER ARCHIVE_FOLDER EMBEDDED_FOLDER");
         return 2;
     }
     bake::Baker baker(argv[1], argv[2]);
     report(baker, bakeAll(baker, argv[3], argv[4]));
     return baker.problems().messages().empty() || std::getenv("BAKE_KEEP_GOING") ? 0 : 1;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "bake: {}\n", error.what());
+    platform::StandardStreams::writeLine(stderr, fmt::format("bake: {}", error.what()));
     return 1;
 }

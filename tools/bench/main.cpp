@@ -2,8 +2,10 @@
 // "korvath-bench frames" takes only that measurement, which suits a profiler; the others are "startup" and "soak".
 
 #include "bench/Measure.h"
+#include "platform/system/StandardStreams.h"
 
 int main(int argc, char** argv) try {
+    platform::StandardStreams::guard();
     using namespace korvath::bench;
     // Start-up comes first: it forks, which is only safe while there are no threads. The soak comes next, since
     // what the frames leave behind would be freed in the middle of it and hide a leak.
@@ -17,6 +19,6 @@ int main(int argc, char** argv) try {
     }
     if (!hasMeasured) throw std::invalid_argument("Usage: korvath-bench [startup|soak|frames]");
 } catch (const std::exception& error) {
-    fmt::print(stderr, "korvath-bench: {}\n", error.what());
+    platform::StandardStreams::writeLine(stderr, fmt::format("korvath-bench: {}", error.what()));
     return 1;
 }

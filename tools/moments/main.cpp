@@ -11,6 +11,7 @@
 #include "config/Config.h"
 #include "game/GamePlay.h"
 #include "game/heroes/Hero.h"
+#include "platform/system/StandardStreams.h"
 #include "progression/Player.h"
 #include "support/GameHarness.h"
 #include "support/autopilot/Crew.h"
@@ -92,9 +93,10 @@ void hover(korvath::test::GameHarness& game, bool& isThrusting) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    platform::StandardStreams::guard();
     const auto request = parse(argc, argv);
     if (!request) {
-        fmt::print(stderr, "{}", USAGE);
+        platform::StandardStreams::write(stderr, USAGE);
         return 2;
     }
 
@@ -116,9 +118,9 @@ int main(int argc, char** argv) try {
         }
         const auto file = fmt::format("{}-{}.png", request->prefix, time);
         game.savePng(file);
-        fmt::print("{}\n", file);
+        platform::StandardStreams::writeLine(stdout, file);
     }
 } catch (const std::exception& error) {
-    fmt::print(stderr, "moments: {}\n", error.what());
+    platform::StandardStreams::writeLine(stderr, fmt::format("moments: {}", error.what()));
     return 1;
 }

@@ -8,6 +8,7 @@
 
 #include "config/Config.h"
 #include "platform/render/Bitmap.h"
+#include "platform/system/StandardStreams.h"
 #include "reel/archive/LibraryArchive.h"
 #include "reel/executor/load/ReadUrl.h"
 #include "reel/mold/LibraryMold.h"
@@ -78,15 +79,16 @@ void writePostPictures(const Images& images, const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::StandardStreams::guard();
     if (argc != 3) {
-        fmt::print(stderr, "Usage: posts ARCHIVE FOLDER\n");
+        platform::StandardStreams::writeLine(stderr, "Usage: posts ARCHIVE FOLDER");
         return 2;
     }
     try {
         writePostPictures(Images(argv[1]), argv[2]);
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "posts: {}\n", error.what());
+        platform::StandardStreams::writeLine(stderr, fmt::format("posts: {}", error.what()));
         return 1;
     }
 }

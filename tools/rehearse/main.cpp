@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "platform/system/StandardStreams.h"
 #include "support/GameHarness.h"
 #include "support/autopilot/Attempt.h"
 
@@ -62,13 +63,13 @@ Request parse(const std::vector<std::string>& words) {
 void rehearse(const Request& request) {
     GameHarness game(HarnessOptions::on(request.screen));
     game.waitForCrop();
-    fmt::print("{}\n", Attempt::heading());
+    platform::StandardStreams::writeLine(stdout, Attempt::heading());
     for (int mission = request.range.front(); mission <= request.range.back(); ++mission) {
         const Crew crew = request.crew.appliedTo(Crew::usualFor(mission));
         for (int i = 0; i < request.tries; ++i) {
             const Attempt attempt = Attempt::rehearse(game, mission, crew, request.hands);
             const auto hits = request.listsHits ? fmt::format("{:.0f}", fmt::join(attempt.hitTimes, " ")) : "";
-            fmt::print("{}{}\n", attempt.describe(), hits);
+            platform::StandardStreams::writeLine(stdout, attempt.describe() + hits);
         }
     }
 }
@@ -77,11 +78,12 @@ void rehearse(const Request& request) {
 }  // namespace korvath::test
 
 int main(int argc, char** argv) {
+    platform::StandardStreams::guard();
     using namespace korvath::test;
     try {
         rehearse(parse({argv + 1, argv + argc}));
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n\n{}", error.what(), USAGE);
+        platform::StandardStreams::write(stderr, fmt::format("{}\n\n{}", error.what(), USAGE));
         return 1;
     }
 }

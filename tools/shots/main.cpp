@@ -2,6 +2,7 @@
 
 #include "platform/system/Console.h"
 #include "platform/system/Engine.h"
+#include "platform/system/StandardStreams.h"
 #include "platform/system/Window.h"
 #include "shots/Studio.h"
 
@@ -21,24 +22,26 @@ int shoot(const shots::Options& options) {
     } catch (const std::exception& error) {
         failure = error.what();  // most likely the sequel of a mistake in a source, so those come first
     }
-    for (const auto& message : studio.problems().messages()) fmt::print(stderr, "{}\n", message);
+    for (const auto& message : studio.problems().messages()) platform::StandardStreams::writeLine(stderr, message);
     if (!failure.empty()) throw std::runtime_error(failure);
 
     const auto files = sheet.write();
     if (files.empty()) throw std::runtime_error("there is nothing to show");
-    for (const auto& file : files) fmt::print("{}\n", file.string());
+    for (const auto& file : files) platform::StandardStreams::writeLine(stdout, file.string());
     return studio.problems().messages().empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::StandardStreams::guard();
     std::optional<shots::Options> options;
     try {
         options.emplace(std::vector<std::string>(argv + 1, argv + argc));
         return shoot(*options);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}", options ? fmt::format("shots: {}\n", error.what()) : shots::Options::USAGE);
+        platform::StandardStreams::write(stderr,
+                                         options ? fmt::format("shots: {}\n", error.what()) : shots::Options::USAGE);
         return options ? 1 : 2;
     }
 }

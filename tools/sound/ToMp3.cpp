@@ -6,6 +6,8 @@
 
 #include <sndfile.hh>
 
+#include "platform/system/StandardStreams.h"
+
 namespace {
 
 bool convert(const std::filesystem::path& source, const std::filesystem::path& folder) {
@@ -23,6 +25,7 @@ bool convert(const std::filesystem::path& source, const std::filesystem::path& f
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::StandardStreams::guard();
     if (argc < 3) {
         std::cerr << "Usage: korvath-to-mp3 FOLDER FILE...\n";
         return 2;

@@ -18,8 +18,14 @@ public:
     static void redirect(std::function<void(std::string_view line)> sink);
 };
 
-/// Quotes a value that may be of any length: the whole of a short `text`, or else its first `limit` bytes or fewer,
-/// cut where a character begins, followed by "...".
+/// `text` fit to be shown whatever bytes it holds: a NUL, a control character and a byte that begins no character of
+/// UTF-8 are written as escapes, such as "\x00", "\x1b", "\u009b" or "\xff". Line breaks and tabs stay as they are.
+/// The lines of both kinds are written so.
+std::string printable(std::string_view text);
+
+/// Quotes a value that may be of any length and hold any bytes, such as text from a file: the whole of a short
+/// `text`, or else as much of it as fits in `limit` bytes, followed by "...". It is escaped as by `printable`, and
+/// line breaks and tabs are too ("\n", "\t"); it is cut where a character or an escape begins.
 std::string excerpt(std::string_view text, std::size_t limit = 60);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -16,6 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t OWNER_ONLY = 0600;
+
+std::system_error notAFile(const fs::path& path) {
+    return {std::make_error_code(std::errc::invalid_argument), path.string() + " is not a file"};
+}
 
 /// An open file or folder, whose every failure throws.
 class File {
@@ -35,6 +40,13 @@ public:
             content.append(block.data(), count);
         }
         return content;
+    }
+
+    /// Throws unless it is a file, with a plain reason: another kind (a FIFO, a socket, a device) is someone's.
+    void requireFile() const {
+        struct stat status {};
+        check(fstat(descriptor_, &status) == 0);
+        if (!S_ISREG(status.st_mode)) throw notAFile(path_);
     }
 
     void writeAll(std::string_view bytes) const {
@@ -83,7 +95,10 @@ KeyValueStore::KeyValueStore(std::string_view name) : folder_(dataHome() / "korv
 
 std::optional<std::string> KeyValueStore::read(std::string_view key) const {
     if (!fs::exists(folder_ / key)) return std::nullopt;
-    return File(folder_ / key, O_RDONLY).readAll();
+    // Opening a FIFO would wait for a writer; this way only reading it would.
+    const File file(folder_ / key, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    file.requireFile();
+    return file.readAll();
 }
 
 void KeyValueStore::write(std::string_view key, std::string_view value) const {
@@ -91,11 +106,17 @@ void KeyValueStore::write(std::string_view key, std::string_view value) const {
     const File folder(folder_, O_RDONLY | O_DIRECTORY);
     folder.lock();  // A second running game would write into the same draft.
 
+    const fs::path path = folder_ / key;
+    if (const auto type = fs::symlink_status(path).type();
+        type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::symlink) {
+        throw notAFile(path);
+    }
+
     const fs::path draftPath = folder_ / (std::string(key) + ".draft");
     const File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
     draft.writeAll(value);
     draft.sync();
-    fs::rename(draftPath, folder_ / key);
+    fs::rename(draftPath, path);
     folder.sync();
 }
 

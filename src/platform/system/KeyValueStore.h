@@ -9,7 +9,8 @@ namespace platform {
 
 /// A named set of values that outlive the program: a folder under `$XDG_DATA_HOME/korvath/` with a file per key.
 ///
-/// Every operation throws `std::system_error` when the disk fails it.
+/// Every operation throws `std::system_error` when the disk fails it, and reading or writing a key throws one too
+/// where something other than a file stands (a FIFO, a socket, a device), which it neither waits on nor replaces.
 class KeyValueStore {
 public:
     explicit KeyValueStore(std::string_view name);

@@ -26,12 +26,18 @@ bool isPlayerId(std::string_view text) {
     return text.size() == ID_LENGTH && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c); });
 }
 
-/// An id that cannot be kept still serves for this run.
+/// What cannot be read where the id should be is kept beside the new one, as an unreadable save record is. An id that
+/// cannot be kept still serves for this run.
 std::string readOrMakeId() {
     const platform::KeyValueStore store(STORE_NAME);
     std::string newId = Utils::generateRandomString(ID_LENGTH);
     try {
-        if (const auto id = store.read(ID_KEY); id && isPlayerId(*id)) return *id;
+        try {
+            if (const auto id = store.read(ID_KEY); id && isPlayerId(*id)) return *id;
+        } catch (const std::system_error& error) {
+            platform::Console::error(fmt::format("The player's id cannot be read: {}", error.what()));
+            platform::Console::error("It is kept as " + store.setAside(ID_KEY).string());
+        }
         store.write(ID_KEY, newId);
     } catch (const std::system_error& error) {
         platform::Console::error(fmt::format("The player's id cannot be kept: {}", error.what()));

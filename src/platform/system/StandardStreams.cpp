@@ -1,0 +1,44 @@
+#include "platform/system/StandardStreams.h"
+
+#include <cerrno>
+#include <csignal>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+void nothing(int /*signal*/) {}
+
+}  // namespace
+
+void StandardStreams::guard() {
+    // Each takes the lowest free number, which is its own once those before it are open.
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
+        open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
+
+    // A handler rather than ignoring the signal: an ignored signal stays ignored in the programs that this one
+    // starts, which expect it as usual, whereas a handler goes with the start of another program.
+    struct sigaction handling {};
+    handling.sa_handler = nothing;
+    handling.sa_flags = SA_RESTART;
+    sigemptyset(&handling.sa_mask);
+    sigaction(SIGPIPE, &handling, nullptr);
+}
+
+void StandardStreams::write(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+    std::clearerr(stream);  // a later line may go through, as on a disk that has room again
+}
+
+void StandardStreams::writeLine(std::FILE* stream, std::string_view line) {
+    write(stream, std::string(line) + '\n');
+}
+
+}  // namespace platform
