@@ -57,9 +57,10 @@ void redirect(int stream, Process::Stream given, const std::filesystem::path& fi
 
 }  // namespace
 
-bool eventually(const std::function<bool()>& isDone, std::chrono::milliseconds patience) {
+bool eventually(const std::function<bool()>& isDone, std::chrono::milliseconds patience,
+                std::chrono::milliseconds step) {
     for (const auto deadline = std::chrono::steady_clock::now() + patience; !isDone();
-         std::this_thread::sleep_for(20ms)) {
+         std::this_thread::sleep_for(step)) {
         if (std::chrono::steady_clock::now() > deadline) return false;
     }
     return true;

@@ -14,8 +14,9 @@ namespace korvath::test {
 /// Only a test that fails ever waits this long, so it can afford to be generous to a busy machine.
 inline constexpr std::chrono::seconds PATIENCE{120};
 
-/// Polls in real time. False if `isDone` still does not hold after `patience`.
-bool eventually(const std::function<bool()>& isDone, std::chrono::milliseconds patience = PATIENCE);
+/// Polls in real time, every `step`. False if `isDone` still does not hold after `patience`.
+bool eventually(const std::function<bool()>& isDone, std::chrono::milliseconds patience = PATIENCE,
+                std::chrono::milliseconds step = std::chrono::milliseconds(20));
 
 /// Another program, which has no network and does not outlive this object or this process.
 class Process {

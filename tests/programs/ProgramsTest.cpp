@@ -356,7 +356,10 @@ TEST_F(DamagedArchiveTest, TheProgramEndsWithTheMessageWhateverBecomesOfTheBox) 
     EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(10)));
     EXPECT_EQ(program->status(), 1);
 
-    // The display that is set has gone. SDL, left to choose, tries each of its drivers.
+    // A display that is set but has no server. Not the one just turned off: the next desktop that starts, for a test
+    // running beside this one, may take its number. They take the lowest free numbers. SDL, left to choose, tries
+    // each of its drivers.
+    setenv("DISPLAY", ":65000", 1);
     unsetenv("SDL_VIDEODRIVER");
     launchWith(reel::writeZip({{"version", "3"}}));
     EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(30)));

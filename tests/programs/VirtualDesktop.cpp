@@ -31,6 +31,9 @@ std::vector<std::string> clickWords(Point point) {
 using Connection = std::unique_ptr<Display, decltype(&XCloseDisplay)>;
 
 Connection connect() {
+    // The windows asked about are other programs', which may close them at any moment. A request about a window that
+    // has gone then fails, and is taken as an answer.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Connection display(XOpenDisplay(nullptr), XCloseDisplay);
     if (!display) throw std::runtime_error("The display cannot be reached");
     return display;
@@ -133,7 +136,8 @@ bool VirtualDesktop::markWhileItShows(Process& program) const {
             return XGetWindowAttributes(display.get(), window, &attributes) && attributes.map_state == IsViewable;
         });
     };
-    if (!eventually([&] { return program.status() || showsAWindow(); })) return false;
+    // The window may be up for only a moment.
+    if (!eventually([&] { return program.status() || showsAWindow(); }, PATIENCE, 1ms)) return false;
     ::kill(program.pid(), SIGSTOP);
     // What the program asked for before it stopped reaches the server first.
     std::this_thread::sleep_for(100ms);
