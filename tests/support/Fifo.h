@@ -23,7 +23,7 @@ public:
         release_ = std::jthread([this, patience](const std::stop_token& stop) {
             std::mutex mutex;
             std::unique_lock lock(mutex);
-            if (std::condition_variable_any().wait_for(lock, stop, patience, [] { return false; })) return;
+            std::condition_variable_any().wait_for(lock, stop, patience, [] { return false; });
             if (stop.stop_requested()) return;
             // Without a reader waiting, the open fails at once and changes nothing.
             if (const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) close(writer);
