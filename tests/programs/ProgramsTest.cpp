@@ -1,8 +1,10 @@
 // The real executables on a real display, seen only through their pixels, their output and their save.
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/Preloader.h"
@@ -69,8 +71,9 @@ Road Road::survey() {
 
 class LongProgramsTest : public testing::Test {
 protected:
-    explicit LongProgramsTest(VirtualDesktop::Fonts fonts = VirtualDesktop::Fonts::None)
-        : desktop(SCREEN, home.path(), fonts) {}
+    explicit LongProgramsTest(VirtualDesktop::Fonts fonts = VirtualDesktop::Fonts::None,
+                              platform::Point screen = SCREEN)
+        : desktop(screen, home.path(), fonts) {}
 
     void launch(const fs::path& executable, Process::Stream output = Process::Stream::File,
                 Process::Stream errors = Process::Stream::File) {
@@ -242,7 +245,9 @@ class DamagedArchiveTest : public LongProgramsTest {
 protected:
     // The program is copied once: a file that a run has just used may still be busy for a moment after the run has
     // ended, so that copying over it fails.
-    explicit DamagedArchiveTest(VirtualDesktop::Fonts fonts = VirtualDesktop::Fonts::None) : LongProgramsTest(fonts) {
+    explicit DamagedArchiveTest(VirtualDesktop::Fonts fonts = VirtualDesktop::Fonts::None,
+                                platform::Point screen = SCREEN)
+        : LongProgramsTest(fonts, screen) {
         fs::copy(installed / "korvath", copy);
     }
 
@@ -297,6 +302,23 @@ protected:
         EXPECT_TRUE(eventually([this] { return !showsAWindow(); })) << how;
     }
 
+    /// As logging out, closing the terminal or Ctrl+C asks, while the box shows.
+    void askToEndWhileTheBoxShows(VirtualDesktop::Fonts fonts) {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+            const std::string how = strsignal(signal);
+            launchWith(reel::writeZip({{"version", "3"}}));
+            awaitTheBox();
+            ASSERT_EQ(childrenOf(box()).empty(), fonts == VirtualDesktop::Fonts::None) << "Not the box expected";
+            ::kill(program->pid(), signal);
+            EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(5))) << how;
+            EXPECT_EQ(program->kill(), KILLED_BY_SIGNAL + signal) << how;
+            EXPECT_TRUE(eventually([this] { return !showsAWindow(); }, std::chrono::seconds(10))) << how;
+        }
+    }
+
+    /// A shell's status for a program that a signal has ended.
+    static constexpr int KILLED_BY_SIGNAL = 128;
+
     const fs::path copy = home.path() / "korvath";
 };
 
@@ -342,6 +364,10 @@ TEST_F(DamagedArchiveTest, ReturnEscapeTheCloseButtonOrAClickClosesTheBoxAndEnds
         close();
         awaitTheEnd(way);
     }
+}
+
+TEST_F(DamagedArchiveTest, AskedToEndWhileTheBoxShowsTheProgramEndsWithTheBox) {
+    askToEndWhileTheBoxShows(VirtualDesktop::Fonts::None);
 }
 
 TEST_F(DamagedArchiveTest, TheProgramEndsWithTheMessageWhateverBecomesOfTheBox) {
@@ -431,11 +457,47 @@ TEST_F(DamagedArchiveTest, TheBoxStartedByHandEndsOnlyItselfWhenAskedTo) {
     EXPECT_TRUE(eventually([this] { return !showsAWindow(); }));
 }
 
+// Nothing else of the game starts, and nothing shows.
+TEST_F(DamagedArchiveTest, TheBoxRefusesArgumentsThatItCannotUse) {
+    const std::pair<std::vector<std::string>, std::string> cases[]{
+        {{}, "--show-error-box takes 3 arguments, not 0"},
+        {{"$$", "Title"}, "--show-error-box takes 3 arguments, not 2"},
+        {{"$$", "Title", "Message", "More"}, "--show-error-box takes 3 arguments, not 4"},
+        {{"12ab", "Title", "Message"}, "'12ab' is no process number"},
+        {{"1", "Title", "Message"}, "process 1 did not start the box"},
+    };
+    for (const auto& [arguments, why] : cases) {
+        std::string command = R"("$0" --show-error-box)";
+        for (const auto& argument : arguments) command += " " + argument;
+        Process script({"sh", "-c", command, copy.string()}, home.path());
+        EXPECT_EQ(script.waitForEnd(), 2) << command;
+        EXPECT_THAT(script.errors(), testing::StartsWith("korvath: " + why + ". Usage: korvath --show-error-box PID"));
+        EXPECT_FALSE(showsAWindow()) << command;
+    }
+}
+
 /// The desktop has the fonts for SDL's own message box, which SDL draws in a process of its own.
 class SdlMessageBoxTest : public DamagedArchiveTest {
 protected:
     SdlMessageBoxTest() : DamagedArchiveTest(VirtualDesktop::Fonts::Core) {}
 };
+
+TEST_F(SdlMessageBoxTest, AskedToEndWhileTheBoxShowsTheProgramEndsWithTheBox) {
+    askToEndWhileTheBoxShows(VirtualDesktop::Fonts::Core);
+}
+
+// Without a window manager the keys go to the window under the pointer, unless the game's window, as it went, left the
+// focus to no window at all.
+TEST_F(SdlMessageBoxTest, ReturnOrEscapeClosesTheBoxUnderThePointerAndEndsTheProgram) {
+    for (const std::string key : {"Return", "Escape"}) {
+        launchWith(reel::writeZip({{"version", "3"}}));
+        awaitTheBox();
+        ASSERT_FALSE(childrenOf(box()).empty()) << "SDL shows no box of its own";
+        desktop.pointAt(middleOfTheBox());
+        desktop.press(key);
+        awaitTheEnd(key);
+    }
+}
 
 TEST_F(SdlMessageBoxTest, TheBoxGoesWithAllThatItStartedHoweverTheBoxOrTheProgramIsKilled) {
     const std::pair<std::string, std::function<void()>> kills[]{
@@ -451,6 +513,56 @@ TEST_F(SdlMessageBoxTest, TheBoxGoesWithAllThatItStartedHoweverTheBoxOrTheProgra
         EXPECT_TRUE(eventually([this] { return !showsAWindow(); }, std::chrono::seconds(10))) << how;
     }
 }
+
+/// Either kind of box, on the game's usual screen and on one smaller than either box would be.
+class BoxSizeTest : public DamagedArchiveTest,
+                    public testing::WithParamInterface<std::tuple<VirtualDesktop::Fonts, platform::Point>> {
+protected:
+    BoxSizeTest() : DamagedArchiveTest(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+    void expectTheBoxOnTheScreen(const std::string& what) {
+        const auto [width, height] = std::get<1>(GetParam());
+        const auto windows = desktop.shownWindows();
+        ASSERT_EQ(windows.size(), 1) << what;
+        const auto& box = windows.front();
+        EXPECT_TRUE(box.left() >= 0 && box.top() >= 0 && box.right() <= width && box.bottom() <= height)
+            << what << ": the box is " << box.width << " x " << box.height << " at " << box.x << ", " << box.y;
+    }
+
+    void close() const {
+        desktop.pointAt(middleOfTheBox());
+        desktop.press("Return");
+    }
+};
+
+// The message of a damaged archive is a long line, and one given by hand may be anything.
+TEST_P(BoxSizeTest, TheBoxFitsTheScreenHoweverLongItsMessage) {
+    launchWith(reel::writeZip({{"version", "2"}, {"library.json", R"({"atlas_of_the_interface_01": tru)"}}));
+    awaitTheBox();
+    EXPECT_THAT(program->errors(), testing::ContainsRegex("korv_ui.zip could not be loaded. .{150,}"));
+    expectTheBoxOnTheScreen("the archive's message");
+    close();
+    awaitTheEnd("Return");
+
+    std::string lines;
+    for (int line = 1; line <= 10'000; ++line) lines += fmt::format("Line {}\n", line);
+    const std::pair<std::string, std::string> messages[]{
+        {"10,000 lines", lines},
+        {"one word of 120,000 letters", std::string(120'000, 'w')},
+    };
+    for (const auto& [what, message] : messages) {
+        Process script({"sh", "-c", R"("$0" --show-error-box $$ Title "$1")", copy.string(), message}, home.path());
+        ASSERT_TRUE(eventually([this] { return showsAWindow(); })) << what;
+        expectTheBoxOnTheScreen(what);
+        close();
+        EXPECT_EQ(script.waitForEnd(), 0) << what;
+        EXPECT_TRUE(eventually([this] { return !showsAWindow(); })) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKindsOnTwoScreens, BoxSizeTest,
+                         testing::Combine(testing::Values(VirtualDesktop::Fonts::None, VirtualDesktop::Fonts::Core),
+                                          testing::Values(SCREEN, platform::Point{480, 270})));
 
 }  // namespace
 }  // namespace korvath::test

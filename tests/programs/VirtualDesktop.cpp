@@ -49,6 +49,18 @@ std::vector<::Window> topWindows(Display* display) {
     return all;
 }
 
+/// Those of the windows at the top that show.
+std::vector<XWindowAttributes> shownTopWindows(Display* display) {
+    std::vector<XWindowAttributes> shown;
+    for (const auto window : topWindows(display)) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable) {
+            shown.push_back(attributes);
+        }
+    }
+    return shown;
+}
+
 /// A server that takes at most 256 clients numbers each client's windows past a base of the client's own, in steps of
 /// this many bits.
 constexpr int MAX_CLIENTS = 256;
@@ -96,6 +108,10 @@ void VirtualDesktop::click(Point point) const {
     xdotool(clickWords(point));
 }
 
+void VirtualDesktop::pointAt(Point point) const {
+    xdotool({"mousemove", whole(point.x), whole(point.y)});
+}
+
 void VirtualDesktop::press(const std::string& key) const {
     xdotool({"key", "--delay", "500", key});
 }
@@ -107,6 +123,16 @@ void VirtualDesktop::clickToFocus(Point point) const {
     words.insert(words.end(), {"search", "--onlyvisible", "--maxdepth", "1", "--name", ".", "windowfocus", "%1"});
     std::ranges::move(clickWords(point), std::back_inserter(words));
     xdotool(std::move(words));
+}
+
+std::vector<platform::Rectangle> VirtualDesktop::shownWindows() const {
+    const auto display = connect();
+    std::vector<platform::Rectangle> shown;
+    for (const auto& window : shownTopWindows(display.get())) {
+        shown.push_back({static_cast<double>(window.x), static_cast<double>(window.y),
+                         static_cast<double>(window.width), static_cast<double>(window.height)});
+    }
+    return shown;
 }
 
 void VirtualDesktop::closeWindows() const {
@@ -130,12 +156,7 @@ bool VirtualDesktop::markWhileItShows(Process& program) const {
     using namespace std::chrono_literals;
     // This connection keeps the display from resetting until the program has come.
     auto display = connect();
-    const auto showsAWindow = [&] {
-        return std::ranges::any_of(topWindows(display.get()), [&](::Window window) {
-            XWindowAttributes attributes{};
-            return XGetWindowAttributes(display.get(), window, &attributes) && attributes.map_state == IsViewable;
-        });
-    };
+    const auto showsAWindow = [&] { return !shownTopWindows(display.get()).empty(); };
     // The window may be up for only a moment.
     if (!eventually([&] { return program.status() || showsAWindow(); }, PATIENCE, 1ms)) return false;
     ::kill(program.pid(), SIGSTOP);

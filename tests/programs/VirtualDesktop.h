@@ -29,11 +29,15 @@ public:
 
     /// The pointer then moves aside, so that nothing is lit up under it.
     void click(platform::Point point) const;
+    /// Moves the pointer there, as a player's hand on the mouse does.
+    void pointAt(platform::Point point) const;
     /// `key` is a name such as "Up" or "space".
     void press(const std::string& key) const;
     /// Takes the focus from the window shown and gives it back with a click at `point`, as a window manager that
     /// focuses on click does: the window then learns of its focus and of the click at the same moment.
     void clickToFocus(platform::Point point) const;
+    /// Where the windows that show at the top are, in pixels.
+    std::vector<platform::Rectangle> shownWindows() const;
     /// Asks every window to close, as their close buttons do.
     void closeWindows() const;
     /// As if the display's server crashed. Nothing can be shown afterwards.

@@ -1,6 +1,8 @@
 #include "platform/system/ErrorBox.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -10,8 +12,12 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
+#include <fmt/format.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -19,6 +25,7 @@
 
 #include "platform/system/Console.h"
 #include "platform/system/MessageWindow.h"
+#include "platform/system/StandardStreams.h"
 #include "platform/system/Window.h"
 
 extern char** environ;
@@ -33,6 +40,27 @@ constexpr std::string_view MODE = "--show-error-box";
 constexpr int ARGUMENT_COUNT = 5;
 /// The file of the running program, even once it has been replaced or deleted.
 constexpr const char* OWN_PROGRAM = "/proc/self/exe";
+/// What the box's mode says of arguments that it cannot use, which end it with this status.
+constexpr std::string_view USAGE = "PID TITLE MESSAGE, where PID is the process that started the box and waits for it";
+constexpr int USAGE_STATUS = 2;
+
+/// How the text is fitted to the screen. SDL's box is as wide as its longest line and as high as all its lines,
+/// whose characters take up to this much room in its fonts; its button and margins take the rest.
+constexpr int CHARACTER_WIDTH = 8;       ///< px
+constexpr int LINE_HEIGHT = 20;          ///< px
+constexpr int BOX_MARGINS = 64;          ///< px on either side
+constexpr int BUTTON_AND_MARGINS = 120;  ///< px
+/// A line longer than this is hard to read, and more lines than this are more than a player reads in a box.
+constexpr int MOST_COLUMNS = 72;
+constexpr int MOST_LINES = 16;
+/// Even on a very small screen, at the cost of running off it.
+constexpr int FEWEST_COLUMNS = 20;
+constexpr int FEWEST_LINES = 3;
+constexpr std::size_t MOST_TITLE_BYTES = 80;
+constexpr std::string_view ELLIPSIS = "...";
+
+/// What asks a program to end: logging out, closing its terminal, Ctrl+C.
+constexpr std::array STOP_SIGNALS{SIGTERM, SIGINT, SIGHUP};
 
 /// Without one, SDL would settle on a driver that shows nothing.
 bool hasDisplay() {
@@ -60,20 +88,199 @@ void reportThatItCannotBeShown(std::string_view why) {
     Console::error(std::string("The message cannot be shown. ") + std::string(why));
 }
 
-/// The desktop's own box where it has one, or else ours.
-void showBox(const char* title, const char* message) {
+/// Whether `byte` begins a character of UTF-8, rather than continuing one.
+bool beginsCharacter(char byte) {
+    constexpr unsigned char CONTINUATION_MASK = 0xC0, CONTINUATION = 0x80;
+    return (static_cast<unsigned char>(byte) & CONTINUATION_MASK) != CONTINUATION;
+}
+
+/// The number of characters in `text`.
+std::size_t characterCount(std::string_view text) {
+    return std::ranges::count_if(text, beginsCharacter);
+}
+
+/// The first `count` characters of `text`, or all of it.
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (; at < text.size(); ++at) {
+        if (beginsCharacter(text[at]) && count-- == 0) break;
+    }
+    return text.substr(0, at);
+}
+
+/// How many characters a line may hold and how many lines there may be, on the screen that the box comes on.
+struct Room {
+    std::size_t columns = MOST_COLUMNS;
+    std::size_t lines = MOST_LINES;
+
+    static Room onScreen() {
+        SDL_Rect screen{};
+        if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return {};
+        return {static_cast<std::size_t>(
+                    std::clamp((screen.w - 2 * BOX_MARGINS) / CHARACTER_WIDTH, FEWEST_COLUMNS, MOST_COLUMNS)),
+                static_cast<std::size_t>(
+                    std::clamp((screen.h - BUTTON_AND_MARGINS) / LINE_HEIGHT, FEWEST_LINES, MOST_LINES))};
+    }
+};
+
+/// Lines of at most so many characters, broken at spaces where a word allows, and no more lines than there is room for.
+class Lines {
+public:
+    explicit Lines(const Room& room) : room_(room) {}
+
+    /// False once there is no room for more.
+    bool addParagraph(std::string_view paragraph) {
+        isParagraphStart_ = true;
+        std::string line;
+        for (std::size_t at = 0; at < paragraph.size();) {
+            const std::size_t start = std::min(paragraph.find_first_not_of(' ', at), paragraph.size());
+            at = std::min(paragraph.find(' ', start), paragraph.size());
+            std::string_view word = paragraph.substr(start, at - start);
+            if (word.empty()) break;
+            const bool fits = characterCount(line) + 1 + characterCount(word) <= room_.columns;
+            if (!line.empty() && !fits && !add(std::exchange(line, {}))) return false;
+            // A word too long for any line is cut where the lines end.
+            while (characterCount(word) > room_.columns) {
+                const auto piece = firstCharacters(word, room_.columns);
+                if (!add(std::string(piece))) return false;
+                word.remove_prefix(piece.size());
+            }
+            line += (line.empty() ? "" : " ") + std::string(word);
+        }
+        return add(std::move(line));
+    }
+
+    /// With `lineBreak` between the lines of a paragraph, and "..." at the end where some of the text had no room.
+    std::string text(std::string_view lineBreak) const {
+        std::string text;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const auto& [line, beginsParagraph] = lines_[i];
+            if (i > 0) text += beginsParagraph ? "\n" : lineBreak;
+            text += i + 1 == lines_.size() && isFull_ ? cut(line) : line;
+        }
+        return text;
+    }
+
+private:
+    struct Line {
+        std::string text;
+        bool beginsParagraph;
+    };
+
+    bool add(std::string line) {
+        if (lines_.size() == room_.lines) return isFull_ = true, false;
+        lines_.push_back({std::move(line), std::exchange(isParagraphStart_, false)});
+        return true;
+    }
+
+    std::string cut(std::string_view line) const {
+        return std::string(firstCharacters(line, room_.columns - ELLIPSIS.size())) + std::string(ELLIPSIS);
+    }
+
+    Room room_;
+    std::vector<Line> lines_;
+    bool isParagraphStart_ = true;
+    bool isFull_ = false;
+};
+
+/// `message` escaped as the console shows it, and fitted into lines.
+Lines fitted(std::string_view message, const Room& room) {
+    std::string shown = printable(message);
+    std::ranges::replace(shown, '\t', ' ');
+    Lines lines(room);
+    for (std::size_t start = 0; start <= shown.size();) {
+        const std::size_t end = std::min(shown.find('\n', start), shown.size());
+        if (!lines.addParagraph(std::string_view(shown).substr(start, end - start))) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+/// The desktop's own box where it has one, or else ours, which breaks the lines of a paragraph as its font needs.
+void showBox(std::string_view title, std::string_view message) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return reportThatItCannotBeShown(SDL_GetError());
     try {
+        const std::string shownTitle = excerpt(title, MOST_TITLE_BYTES);
+        const Lines lines = fitted(message, Room::onScreen());
         // SDL settles on a driver that shows nothing when it cannot reach the display that is set.
         if (Window::isVideoInvisible()) {
             reportThatItCannotBeShown("The display cannot be reached");
-        } else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr) != 0) {
-            showMessageWindow(title, message);
+        } else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, shownTitle.c_str(), lines.text("\n").c_str(),
+                                            nullptr) != 0) {
+            showMessageWindow(shownTitle, lines.text(" "));
         }
     } catch (const std::exception& error) {
         reportThatItCannotBeShown(error.what());
     }
     SDL_Quit();
+}
+
+/// The box that shows, or 0; and the first request to end that has come while it shows, or 0.
+std::atomic<pid_t> shownBox = 0;
+std::atomic<int> stopRequest = 0;
+static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "a signal handler can only use atomics that need no lock");
+
+void onStopRequest(int signal) {
+    const int error = errno;
+    int none = 0;
+    stopRequest.compare_exchange_strong(none, signal);
+    if (const pid_t box = shownBox.load(); box > 0) kill(-box, SIGKILL);
+    errno = error;
+}
+
+/// While it lives, a request to end the program ends the box that shows, with all that the box started. SDL, which
+/// turns these requests into an event for the window, would leave them to a window that is gone.
+class StopRequests {
+public:
+    StopRequests() {
+        struct sigaction handling {};
+        handling.sa_handler = onStopRequest;
+        handling.sa_flags = SA_RESTART;
+        sigfillset(&handling.sa_mask);
+        for (std::size_t i = 0; i < STOP_SIGNALS.size(); ++i) sigaction(STOP_SIGNALS[i], &handling, &previous_[i]);
+    }
+    StopRequests(const StopRequests&) = delete;
+    StopRequests& operator=(const StopRequests&) = delete;
+    ~StopRequests() { forget(); }
+
+    /// Ends `box` at once if a request has come already, and at each request from now on.
+    void endOnRequest(pid_t box) {
+        shownBox.store(box);
+        if (stopRequest.load() != 0) kill(-box, SIGKILL);
+    }
+
+    /// From now on, a request ends no box.
+    void endNoBox() { shownBox.store(0); }
+
+    /// Hands the signals back as they were, and gives the request that came meanwhile, or 0.
+    int forget() {
+        endNoBox();
+        if (std::exchange(isForgotten_, true)) return 0;
+        for (std::size_t i = 0; i < STOP_SIGNALS.size(); ++i) sigaction(STOP_SIGNALS[i], &previous_[i], nullptr);
+        return stopRequest.exchange(0);
+    }
+
+private:
+    std::array<struct sigaction, STOP_SIGNALS.size()> previous_{};
+    bool isForgotten_ = false;
+};
+
+/// Ends the program as `signal` ends a program that does not catch it.
+[[noreturn]] void endAsAskedBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    _exit(EXIT_FAILURE);
+}
+
+/// Whether the program has been asked to end, by a signal or at its window, since it last read SDL's events.
+bool isQuitPending() {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
 /// A process of its own, started as the program is, with nothing open but the standard streams.
@@ -114,29 +321,42 @@ std::optional<pid_t> startBox(const std::string& title, const std::string& messa
 
 void ErrorBox::show(const std::string& title, const std::string& message) {
     if (!hasDisplay()) return;
-    const auto box = startBox(title, message);
-    if (!box) return;
-    // However the box ends, even if the display kills it, the caller goes on, and what the box started goes with
-    // it: SDL draws its own box in a process of its own. The box is reaped last, so that its number cannot pass to
-    // another process before its group has been ended.
-    siginfo_t ending{};
-    uninterrupted([&] { return waitid(P_PID, *box, &ending, WEXITED | WNOWAIT); });
-    kill(-*box, SIGKILL);
-    uninterrupted([&] { return waitpid(*box, nullptr, 0); });
+    StopRequests stopRequests;
+    // A request that came as the window went has been turned into SDL's event already.
+    if (isQuitPending()) return;
+    if (const auto box = startBox(title, message)) {
+        stopRequests.endOnRequest(*box);
+        // However the box ends, even if the display kills it, the caller goes on, and what the box started goes
+        // with it: SDL draws its own box in a process of its own. The box is reaped last, so that its number cannot
+        // pass to another process before its group has been ended.
+        siginfo_t ending{};
+        uninterrupted([&] { return waitid(P_PID, *box, &ending, WEXITED | WNOWAIT); });
+        stopRequests.endNoBox();
+        kill(-*box, SIGKILL);
+        uninterrupted([&] { return waitpid(*box, nullptr, 0); });
+    }
+    if (const int request = stopRequests.forget()) endAsAskedBy(request);
 }
 
 std::optional<int> ErrorBox::showIfAsked(int argc, char** argv) {
-    if (argc != ARGUMENT_COUNT || argv[1] != MODE) return std::nullopt;
+    if (argc < 2 || argv[1] != MODE) return std::nullopt;
+    const auto refuse = [program = std::filesystem::path(argv[0]).filename().string()](std::string_view why) {
+        StandardStreams::writeLine(stderr,
+                                   printable(fmt::format("{0}: {1}. Usage: {0} {2} {3}", program, why, MODE, USAGE)));
+        return USAGE_STATUS;
+    };
+    if (argc != ARGUMENT_COUNT) return refuse(fmt::format("{} takes 3 arguments, not {}", MODE, argc - 2));
     const auto waiting = processNumber(argv[2]);
-    if (!waiting) return EXIT_FAILURE;
+    if (!waiting) return refuse(fmt::format("'{}' is no process number", excerpt(argv[2])));
 
     // The box and what it starts form a group of their own, also when the box is started by hand, so that ending
     // the group ends nobody else. Only a session's leader cannot move, and it leads its group already. The box goes
     // with the process that waits for it, however that one ends, and takes its group with it.
     setpgid(0, 0);
-    std::signal(SIGTERM, [](int) { kill(0, SIGKILL); });
+    for (const int signal : STOP_SIGNALS) std::signal(signal, [](int) { kill(0, SIGKILL); });
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != *waiting) return EXIT_FAILURE;  // it has already gone
+    // Either it has already gone, or it is not the process that started the box.
+    if (getppid() != *waiting) return refuse(fmt::format("process {} did not start the box", *waiting));
 
     showBox(argv[3], argv[4]);
     return EXIT_SUCCESS;

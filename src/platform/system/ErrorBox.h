@@ -11,11 +11,14 @@ namespace platform {
 class ErrorBox {
 public:
     /// Shows `message`, if there is a display, and returns when the box has gone, however it went. The box goes when
-    /// this process does, however that ends.
+    /// this process does, however that ends. Its text is broken into lines and cut short so that the box fits the
+    /// screen. Asked to end meanwhile (SIGTERM, SIGINT, SIGHUP), the program ends the box, and then itself as that
+    /// signal ends a program that does not catch it; if it was asked before the box came, no box comes.
     static void show(const std::string& title, const std::string& message);
 
     /// Shows the box and gives the exit status if this run of the program was started by `show`; otherwise nothing.
-    /// To be called first in main(), before anything starts a thread.
+    /// Arguments that the box cannot use are refused with a line on standard error and status 2. To be called first
+    /// in main(), before anything starts a thread.
     static std::optional<int> showIfAsked(int argc, char** argv);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/system/MessageWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -63,13 +64,23 @@ void write(SDL_Surface& page, std::string_view text, const Rectangle& box, SDL_C
     }
 }
 
-Surface pictureOf(std::string_view message) {
+/// The window's size: its own, or less on a screen too small for it.
+SDL_Point windowSize() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || (screen.w >= WIDTH && screen.h >= HEIGHT)) {
+        return {WIDTH, HEIGHT};
+    }
+    const double scale = std::min(static_cast<double>(screen.w) / WIDTH, static_cast<double>(screen.h) / HEIGHT);
+    return {static_cast<int>(WIDTH * scale), static_cast<int>(HEIGHT * scale)};
+}
+
+Surface pictureOf(std::string_view message, SDL_Point size) {
     const auto page = blankSurface(WIDTH * OVERSAMPLING, HEIGHT * OVERSAMPLING);
     SDL_FillRect(page.get(), nullptr, BACKGROUND_COLOR);
     write(*page, message, MESSAGE_BOX, MESSAGE_COLOR);
     write(*page, "Click to close", HINT_BOX, HINT_COLOR);
 
-    auto picture = blankSurface(WIDTH, HEIGHT);
+    auto picture = blankSurface(size.x, size.y);
     SDL_SoftStretchLinear(page.get(), nullptr, picture.get(), nullptr);
     return picture;
 }
@@ -88,9 +99,10 @@ void showMessageWindow(const std::string& title, const std::string& message) {
     // The picture goes to the window as it is. Through GL, which may be what has failed, SDL would first make the
     // window anew, and a close request that came for the first one would be lost.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    const auto picture = pictureOf(message);
+    const auto size = windowSize();
+    const auto picture = pictureOf(message, size);
     const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
-        required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0)),
+        required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, 0)),
         SDL_DestroyWindow);
 
     SDL_Event event;
