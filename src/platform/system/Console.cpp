@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -22,11 +23,19 @@ void write(std::FILE* stream, std::string_view line) {
 
 enum class LineBreaks { Kept, Escaped };
 
-/// The length of the character of UTF-8 that `text` begins with, or 0 if it begins with none.
-std::size_t characterLength(std::string_view text) {
+/// A character of UTF-8: its length in bytes and its code point, or a length of 0 and the byte itself for a byte that
+/// begins no character.
+struct Character {
+    std::size_t length;
+    unsigned code;
+};
+
+/// The character that `text` begins with.
+Character characterAt(std::string_view text) {
     constexpr unsigned char CONTINUATION_MASK = 0xC0, CONTINUATION = 0x80;
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
     const unsigned char lead = byte(0);
+    const Character none{0, lead};
     // The shortest form only, nothing past U+10FFFF and no surrogates.
     const auto [length, lowest, highest] = lead < 0x80   ? std::tuple{1U, 0x0U, 0x7FU}
                                            : lead < 0xC2 ? std::tuple{0U, 0x0U, 0x0U}
@@ -34,42 +43,48 @@ std::size_t characterLength(std::string_view text) {
                                            : lead < 0xF0 ? std::tuple{3U, 0x800U, 0xFFFFU}
                                            : lead < 0xF5 ? std::tuple{4U, 0x10000U, 0x10FFFFU}
                                                          : std::tuple{0U, 0x0U, 0x0U};
-    if (length == 0 || text.size() < length) return 0;
+    if (length == 0 || text.size() < length) return none;
     unsigned code = length == 1 ? lead : lead & (0x7FU >> length);
     for (std::size_t at = 1; at < length; ++at) {
-        if ((byte(at) & CONTINUATION_MASK) != CONTINUATION) return 0;
+        if ((byte(at) & CONTINUATION_MASK) != CONTINUATION) return none;
         code = (code << 6) | (byte(at) & ~CONTINUATION_MASK);
     }
     const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code >= lowest && code <= highest && !isSurrogate ? length : 0;
+    return code >= lowest && code <= highest && !isSurrogate ? Character{length, code} : none;
 }
 
-/// The escape that stands for the character at the start of `text`, which is `length` bytes long (0 for a byte that
-/// begins no character), or nothing if it can be shown as it is.
-std::optional<std::string> escapeOf(std::string_view text, std::size_t length, LineBreaks lineBreaks) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (length == 0) return fmt::format("\\x{:02x}", lead);
-    if (length == 1 && (lead < 0x20 || lead == 0x7F)) {
-        if (lineBreaks == LineBreaks::Kept && (lead == '\n' || lead == '\t')) return std::nullopt;
-        if (lead == '\n') return "\\n";
-        if (lead == '\r') return "\\r";
-        if (lead == '\t') return "\\t";
-        return fmt::format("\\x{:02x}", lead);
+/// Characters that are not seen but obeyed: the controls of the second block, which some terminals take as the
+/// first's, and the marks, embeddings, overrides and isolates of direction, by which a quoted "exe.png" can read as
+/// "gnp.exe" and a quote can reverse the message around it.
+bool isHiddenControl(unsigned code) {
+    constexpr std::pair<unsigned, unsigned> RANGES[]{
+        {0x80, 0x9F}, {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069},
+    };
+    return std::ranges::any_of(RANGES,
+                               [code](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+/// The escape that stands for `character`, or nothing if it can be shown as it is.
+std::optional<std::string> escapeOf(Character character, LineBreaks lineBreaks) {
+    const auto [length, code] = character;
+    if (length == 0) return fmt::format("\\x{:02x}", code);
+    if (length == 1 && (code < 0x20 || code == 0x7F)) {
+        if (lineBreaks == LineBreaks::Kept && (code == '\n' || code == '\t')) return std::nullopt;
+        if (code == '\n') return "\\n";
+        if (code == '\r') return "\\r";
+        if (code == '\t') return "\\t";
+        return fmt::format("\\x{:02x}", code);
     }
-    // The controls of the second block, which some terminals obey too.
-    constexpr unsigned char SECOND_BLOCK_LEAD = 0xC2, FIRST_AFTER_CONTROLS = 0xA0;
-    if (length == 2 && lead == SECOND_BLOCK_LEAD && static_cast<unsigned char>(text[1]) < FIRST_AFTER_CONTROLS) {
-        return fmt::format("\\u{:04x}", static_cast<unsigned char>(text[1]));
-    }
+    if (isHiddenControl(code)) return fmt::format("\\u{:04x}", code);
     return std::nullopt;
 }
 
 /// Appends `text` shown as `printable` does, as far as it fits within `limit` bytes. False if not all of it fits.
 bool appendPrintable(std::string& shown, std::string_view text, LineBreaks lineBreaks, std::size_t limit) {
     while (!text.empty()) {
-        const std::size_t length = characterLength(text);
-        const auto escape = escapeOf(text, length, lineBreaks);
-        const std::size_t read = std::max<std::size_t>(length, 1);
+        const Character character = characterAt(text);
+        const auto escape = escapeOf(character, lineBreaks);
+        const std::size_t read = std::max<std::size_t>(character.length, 1);
         const std::string_view piece = escape ? std::string_view(*escape) : text.substr(0, read);
         if (shown.size() + piece.size() > limit) return false;
         shown += piece;

@@ -18,8 +18,9 @@ public:
     static void redirect(std::function<void(std::string_view line)> sink);
 };
 
-/// `text` fit to be shown whatever bytes it holds: a NUL, a control character and a byte that begins no character of
-/// UTF-8 are written as escapes, such as "\x00", "\x1b", "\u009b" or "\xff". Line breaks and tabs stay as they are.
+/// `text` fit to be shown whatever bytes it holds: a NUL, a control character, a byte that begins no character of UTF-8
+/// and a character that turns the direction of text (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) are
+/// written as escapes, such as "\x00", "\x1b", "\u009b", "\xff" or "\u202e". Line breaks and tabs stay as they are.
 /// The lines of both kinds are written so.
 std::string printable(std::string_view text);
 

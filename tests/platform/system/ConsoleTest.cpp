@@ -36,6 +36,25 @@ TEST(Console, AQuoteIsCutWhereACharacterOrAnEscapeBegins) {
     EXPECT_EQ(excerpt("abc✓", 6), "abc✓");
 }
 
+// A quoted "2\u202egnp.exe" reads as "2exe.png" on a terminal or in a box; the characters beside each range are
+// ordinary, and some of them (the joiner in emoji, the paragraph separator) belong in text that is shown.
+TEST(Console, ACharacterThatTurnsTheTextAroundIsEscapedInAQuoteAndInALine) {
+    const std::pair<std::string, std::string> cases[]{
+        {"2\u202egnp.exe", "2\\u202egnp.exe"},
+        {"\u061b\u061c\u061d", "\u061b\\u061c\u061d"},
+        {"\u200d\u200e\u200f\u2010", "\u200d\\u200e\\u200f\u2010"},
+        {"\u2029\u202a\u202b\u202c\u202d\u202e\u202f", "\u2029\\u202a\\u202b\\u202c\\u202d\\u202e\u202f"},
+        {"\u2065\u2066\u2067\u2068\u2069\u206a", "\u2065\\u2066\\u2067\\u2068\\u2069\u206a"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(excerpt(text), shown);
+        EXPECT_EQ(printable(text), shown);
+    }
+    // The escape counts whole against the limit, and is left out whole.
+    EXPECT_EQ(excerpt("ab\u202ecd", 7), "ab...");
+    EXPECT_EQ(excerpt("ab\u202ecd", 8), "ab\\u202e...");
+}
+
 TEST(Console, ALineKeepsItsBreaksAndTabsAndShowsWhatAQuoteWouldHave) {
     EXPECT_EQ(printable("a\nb\tc\x1b[2J\0\xFF"s), "a\nb\tc\\x1b[2J\\x00\\xff");
     const auto quoted = fmt::format("Zip is version {}", excerpt("2\0\x9b\n"s));
