@@ -4,12 +4,14 @@
 #include "platform/system/KeyValueStore.h"
 #include "progression/ProfileFixture.h"
 #include "progression/online/DesktopHost.h"
+#include "progression/online/Protocol.h"
 #include "progression/online/Stats.h"
 #include "support/Fifo.h"
 
 namespace korvath::test {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -88,6 +90,72 @@ TEST_F(GameServerClientTest, WhatIsNoFileWhereTheDesktopPlayersIdShouldBeIsKeptA
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(std::filesystem::symlink_status(store.folder() / "id.kept-1").type(), std::filesystem::file_type::fifo);
     EXPECT_EQ(store.read("id"), ExternalUtils::me()->id);
+}
+
+// An editor or `echo` leaves a line break after the id, which is still the player's and their name on the lists.
+// Anything else is shown and kept for them, beside what an earlier run kept, before a new id takes its place.
+TEST_F(GameServerClientTest, TheDesktopPlayersIdIsReadThroughTheSpaceAroundItAndWhatIsNoIdIsKeptAside) {
+    const std::string id = "a1B2c3D4e5F6g7H8i9J0";
+    const std::pair<std::string, bool> cases[]{
+        {id, true},
+        {id + "\n", true},
+        {id + "\r\n", true},
+        {"  " + id + "\t", true},
+        {id.substr(1), false},
+        {id + "K", false},
+        {"a1B2c3D4e5-6g7H8i9J0", false},
+        {"", false},
+        {"\0\xff\x1b[2J\u202e"s + id, false},
+    };
+    const platform::KeyValueStore store("local_player");
+    for (const auto& [stored, isId] : cases) {
+        SCOPED_TRACE(platform::excerpt(stored));
+        std::filesystem::remove_all(store.folder());
+        store.write("id.kept-1", "from an earlier run");
+        store.write("id", stored);
+        log.clear();
+
+        std::string announced;
+        DesktopHost desktop;
+        desktop.addCallback([&](std::string_view message) {
+            if (message.starts_with(protocol::ME)) {
+                announced = message.substr(protocol::ME.size(), message.find("::") - protocol::ME.size());
+            }
+        });
+        desktop.AS_Call(protocol::CHECK_LOGIN, "");
+        ASSERT_TRUE(serveUntil([&] { return !announced.empty(); }));
+
+        EXPECT_EQ(store.read("id.kept-1"), "from an earlier run");
+        if (isId) {
+            EXPECT_EQ(announced, id);
+            EXPECT_EQ(store.read("id"), stored) << "an id is not written again";
+            EXPECT_FALSE(store.read("id.kept-2"));
+            EXPECT_EQ(log, "");
+        } else {
+            EXPECT_THAT(announced, testing::MatchesRegex("[A-Za-z0-9]{20}"));
+            EXPECT_NE(announced, id);
+            EXPECT_EQ(store.read("id"), announced);
+            EXPECT_EQ(store.read("id.kept-2"), stored);
+            EXPECT_THAT(log, testing::HasSubstr(fmt::format("'{}'", platform::excerpt(stored))));
+            EXPECT_THAT(log, testing::HasSubstr((store.folder() / "id.kept-2").string()));
+            EXPECT_EQ(platform::printable(log), log) << "nothing of the file reaches the terminal raw";
+        }
+    }
+}
+
+TEST_F(GameServerClientTest, WhatIsNoIdButCannotBeKeptAsideStaysWhereItIsWhileANewIdServesForTheRun) {
+    const platform::KeyValueStore store("local_player");
+    store.write("id", "not an id");
+    // A link to itself where the id would go fails the move even for root, as a read-only folder does.
+    std::filesystem::create_symlink("id.kept-1", store.folder() / "id.kept-1");
+
+    ExternalUtils::hostPage = std::make_shared<DesktopHost>();
+    ExternalUtils::initialize();
+    ASSERT_TRUE(serveUntil(ExternalUtils::fb_connected));
+    EXPECT_THAT(ExternalUtils::me()->id, testing::MatchesRegex("[A-Za-z0-9]{20}"));
+    EXPECT_EQ(store.read("id"), "not an id");
+    EXPECT_THAT(log, testing::HasSubstr("'not an id'"));
+    EXPECT_THAT(log, testing::HasSubstr("serves for this run only"));
 }
 
 TEST_F(GameServerClientTest, ReadsWhatItCanOfBrokenRows) {

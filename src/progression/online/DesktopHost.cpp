@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -26,21 +28,50 @@ bool isPlayerId(std::string_view text) {
     return text.size() == ID_LENGTH && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c); });
 }
 
-/// What cannot be read where the id should be is kept beside the new one, as an unreadable save record is. An id that
-/// cannot be kept still serves for this run.
-std::string readOrMakeId() {
-    const platform::KeyValueStore store(STORE_NAME);
-    std::string newId = Utils::generateRandomString(ID_LENGTH);
+/// The id in what is stored, where an editor or `echo` may have left a line break or blanks around it.
+std::optional<std::string> idIn(std::string_view stored) {
+    constexpr std::string_view SPACE = " \t\r\n";
+    const auto first = stored.find_first_not_of(SPACE);
+    if (first == stored.npos) return std::nullopt;
+    const auto id = stored.substr(first, stored.find_last_not_of(SPACE) + 1 - first);
+    return isPlayerId(id) ? std::optional<std::string>(id) : std::nullopt;
+}
+
+/// What the store holds as the id: the id, or else why it holds none that serves. Neither when nothing was stored.
+struct StoredId {
+    std::optional<std::string> id;
+    std::optional<std::string> fault;
+};
+
+StoredId readId(const platform::KeyValueStore& store) {
     try {
-        try {
-            if (const auto id = store.read(ID_KEY); id && isPlayerId(*id)) return *id;
-        } catch (const std::system_error& error) {
-            platform::Console::error(fmt::format("The player's id cannot be read: {}", error.what()));
+        const auto stored = store.read(ID_KEY);
+        if (!stored) return {};
+        if (auto id = idIn(*stored)) return {.id = std::move(id)};
+        return {.fault = fmt::format("The player's id is not {} letters and digits: '{}'", ID_LENGTH,
+                                     platform::excerpt(*stored))};
+    } catch (const std::system_error& error) {
+        return {.fault = fmt::format("The player's id cannot be read: {}", error.what())};
+    }
+}
+
+/// What stands where the id should be but serves as none is kept beside the new one, as an unreadable save record is,
+/// for the player's place on the top lists goes with it. Where the disk fails to keep either, the new id serves for
+/// this run only.
+std::string readOrMakeId() {
+    // Drawn whatever the disk holds, so that a seed gives the same run with any store.
+    std::string newId = Utils::generateRandomString(ID_LENGTH);
+    const platform::KeyValueStore store(STORE_NAME);
+    const auto [id, fault] = readId(store);
+    if (id) return *id;
+    try {
+        if (fault) {
+            platform::Console::error(*fault);
             platform::Console::error("It is kept as " + store.setAside(ID_KEY).string());
         }
         store.write(ID_KEY, newId);
     } catch (const std::system_error& error) {
-        platform::Console::error(fmt::format("The player's id cannot be kept: {}", error.what()));
+        platform::Console::error(fmt::format("The player's new id serves for this run only: {}", error.what()));
     }
     return newId;
 }
