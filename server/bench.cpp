@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/system/CommandLine.h"
 #include "platform/system/StandardStreams.h"
 #include "server/Commands.h"
 
@@ -47,19 +48,12 @@ void measure(Commands& commands, const std::string& command, const std::function
                                                          times[SAMPLES / 2], times[SAMPLES * 99 / 100]));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    platform::StandardStreams::guard();
-    if (argc != 2 || std::filesystem::exists(argv[1])) {
-        platform::StandardStreams::writeLine(stderr, "Usage: korvath-server-bench FILE, which must not exist yet");
-        return 2;
-    }
-
+/// Fills a new database at `path`, and then times the commands on it.
+void bench(const std::string& path) {
     std::mt19937 random;
-    fill(argv[1], random);
+    fill(path, random);
 
-    Commands commands(argv[1]);
+    Commands commands(path);
     const auto anyone = [&] { return std::to_string(random() % PLAYERS); };
     measure(commands, "get_top", [] { return Fields::Form{{"level", ""}}; });
     measure(commands, "get_my_place", [&] { return Fields::Form{{"id", anyone()}}; });
@@ -67,4 +61,19 @@ int main(int argc, char** argv) {
         const auto score = std::to_string(drawScore(random));
         return Fields::Form{{"facebook_id", anyone()}, {"scores", score}, {"level", ""}, {"info", "Local User||"}};
     });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return platform::CommandLine("korvath-server-bench", "Usage: korvath-server-bench FILE, which must not exist yet")
+        .run(argc, argv, [](const std::vector<std::string>& arguments) {
+            platform::refuseOptions(arguments);
+            if (arguments.size() != 1) throw platform::Refusal("name one file");
+            if (std::filesystem::exists(arguments.front())) {
+                throw platform::Refusal(arguments.front() + " exists already");
+            }
+            bench(arguments.front());
+            return 0;
+        });
 }

@@ -6,12 +6,9 @@
 // one byte of a request every three seconds; each opens again whenever the server closes it.
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <mutex>
-#include <optional>
-#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +21,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/system/CommandLine.h"
 #include "platform/system/StandardStreams.h"
 
 namespace {
@@ -44,25 +42,33 @@ struct Options {
     int trickle = 0;
 };
 
-template <typename Number>
-bool readNumber(std::string_view text, Number& number, Number most) {
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && number >= 0 && number <= most;
-}
-
-std::optional<Options> readOptions(std::span<char*> arguments) {
+Options readOptions(const std::vector<std::string>& arguments) {
     Options options;
-    for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
-        const std::string_view name = arguments[0];
-        const std::string_view value = arguments[1];
-        const bool isRead = (name == "--port" && readNumber<std::uint16_t>(value, options.port, 65535)) ||
-                            (name == "--clients" && readNumber(value, options.clients, MAX_CONNECTIONS)) ||
-                            (name == "--seconds" && readNumber(value, options.seconds, MAX_SECONDS)) ||
-                            (name == "--idle" && readNumber(value, options.idle, MAX_CONNECTIONS)) ||
-                            (name == "--trickle" && readNumber(value, options.trickle, MAX_CONNECTIONS));
-        if (!isRead) return std::nullopt;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        const auto read = [&]<typename Number>(Number& number, Number least, Number most) {
+            number = platform::readNumber<Number>(platform::valueAfter(arguments, i), name);
+            if (number < least || number > most) {
+                throw platform::Refusal(fmt::format("{} takes a number from {} to {}", name, least, most));
+            }
+        };
+        if (name == "--port") {
+            read(options.port, std::uint16_t{1}, std::uint16_t{65535});
+        } else if (name == "--clients") {
+            read(options.clients, 0, MAX_CONNECTIONS);
+        } else if (name == "--seconds") {
+            read(options.seconds, 1, MAX_SECONDS);
+        } else if (name == "--idle") {
+            read(options.idle, 0, MAX_CONNECTIONS);
+        } else if (name == "--trickle") {
+            read(options.trickle, 0, MAX_CONNECTIONS);
+        } else if (name.starts_with('-')) {
+            throw platform::Refusal::unknownOption(name);
+        } else {
+            throw platform::Refusal("unexpected argument " + name);
+        }
     }
-    if (!arguments.empty() || options.port == 0 || options.seconds == 0) return std::nullopt;
+    if (options.port == 0) throw platform::Refusal("name the server's --port");
     return options;
 }
 
@@ -158,22 +164,13 @@ void hold(std::uint16_t port, bool trickles, Clock::time_point end) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    platform::StandardStreams::guard();
-    const auto options = readOptions({argv + 1, argv + argc});
-    if (!options) {
-        platform::StandardStreams::writeLine(
-            stderr, "Usage: korvath-server-load --port N [--clients C] [--seconds S<=60] [--idle I] [--trickle T]");
-        return 2;
-    }
-
+/// Asks and holds until the end, then prints how long the answers took.
+void load(const Options& options) {
     const auto start = Clock::now();
-    const auto end = start + std::chrono::seconds(options->seconds);
+    const auto end = start + std::chrono::seconds(options.seconds);
     std::vector<std::jthread> holders;
-    for (int i = 0; i < options->idle + options->trickle; ++i) {
-        holders.emplace_back(hold, options->port, i >= options->idle, end);
+    for (int i = 0; i < options.idle + options.trickle; ++i) {
+        holders.emplace_back(hold, options.port, i >= options.idle, end);
     }
     // The held connections open first, so that every request meets them.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -183,12 +180,12 @@ int main(int argc, char** argv) {
     std::atomic<int> failures = 0;
     {
         std::vector<std::jthread> clients;
-        for (int client = 0; client < options->clients; ++client) {
+        for (int client = 0; client < options.clients; ++client) {
             clients.emplace_back([&, client] {
                 std::vector<double> own;
                 for (int request = 0; Clock::now() < end; ++request) {
                     const auto sent = Clock::now();
-                    if (!ask(options->port, formBody(client, request))) ++failures;
+                    if (!ask(options.port, formBody(client, request))) ++failures;
                     own.push_back(Milliseconds(Clock::now() - sent).count());
                 }
                 const std::scoped_lock lock(mutex);
@@ -206,4 +203,15 @@ int main(int argc, char** argv) {
         stdout, fmt::format("requests {}\nfailures {}\np50_ms {:.1f}\np99_ms {:.1f}\nmax_ms {:.1f}\nover_1s {}\n",
                             times.size(), failures.load(), at(0.5), at(0.99), times.empty() ? 0.0 : times.back(),
                             std::ranges::count_if(times, [](double ms) { return ms > 1000; })));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    constexpr auto USAGE =
+        "Usage: korvath-server-load --port N [--clients C] [--seconds S<=60] [--idle I] [--trickle T]";
+    return platform::CommandLine("korvath-server-load", USAGE).run(argc, argv, [](const auto& arguments) {
+        load(readOptions(arguments));
+        return 0;
+    });
 }

@@ -1,12 +1,8 @@
-#include <charconv>
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
+#include <vector>
 
-#include <fmt/format.h>
-
-#include "platform/system/StandardStreams.h"
+#include "platform/system/CommandLine.h"
 #include "server/Commands.h"
 #include "server/HttpServer.h"
 
@@ -18,45 +14,39 @@ struct Options {
     std::string database = "korvath-server.db";
 };
 
-bool readPort(std::string_view text, std::uint16_t& port) {
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), port);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-std::optional<Options> readOptions(std::span<char*> arguments) {
+Options readOptions(const std::vector<std::string>& arguments) {
     Options options;
-    for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
-        const std::string_view name = arguments[0];
-        const std::string_view value = arguments[1];
-        if (value.empty()) return std::nullopt;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name != "--host" && name != "--port" && name != "--db") {
+            throw name.starts_with('-') ? platform::Refusal::unknownOption(name)
+                                        : platform::Refusal("unexpected argument " + name);
+        }
+        const std::string& value = platform::valueAfter(arguments, i);
+        if (value.empty()) throw platform::Refusal(name + " needs a value");
 
         if (name == "--host") {
             options.host = value;
         } else if (name == "--db") {
             options.database = value;
-        } else if (name != "--port" || !readPort(value, options.port)) {
-            return std::nullopt;
+        } else {
+            options.port = platform::readNumber<std::uint16_t>(value, name);
         }
     }
-    return arguments.empty() ? std::optional(options) : std::nullopt;
+    return options;
 }
 
 }  // namespace
 
+// Its lines are a log: it serves whether or not anyone reads them.
 int main(int argc, char** argv) {
-    platform::StandardStreams::guard();
-    const auto options = readOptions({argv + 1, argv + argc});
-    if (!options) {
-        platform::StandardStreams::writeLine(stderr, "Usage: korvath-server [--host H] [--port N] [--db FILE]");
-        return 2;
-    }
-
-    try {
-        korvath::server::Commands commands(options->database);
-        korvath::server::serve(commands, options->host, options->port);
-        return 0;
-    } catch (const std::exception& error) {
-        platform::StandardStreams::writeLine(stderr, fmt::format("korvath-server: {}", error.what()));
-        return 1;
-    }
+    using platform::CommandLine;
+    return CommandLine("korvath-server", "Usage: korvath-server [--host H] [--port N] [--db FILE]",
+                       CommandLine::Output::Log)
+        .run(argc, argv, [](const std::vector<std::string>& arguments) {
+            const auto options = readOptions(arguments);
+            korvath::server::Commands commands(options.database);
+            korvath::server::serve(commands, options.host, options.port);
+            return 0;
+        });
 }

@@ -1,12 +1,13 @@
 // Sets the monkey on the game. The tests run it briefly; run it for hours, in both builds, before a release.
 
 #include <deque>
-#include <exception>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "monkey/Monkey.h"
+#include "platform/system/CommandLine.h"
+#include "platform/system/StandardStreams.h"
 
 namespace korvath::test {
 namespace {
@@ -26,33 +27,37 @@ struct Request {
 };
 
 Request parse(const std::vector<std::string>& words) {
+    using platform::readNumber;
     Request request;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i] == "--minutes") {
-            request.minutes = std::stod(words.at(++i));
+            request.minutes = readNumber<double>(platform::valueAfter(words, i), words[i]);
         } else if (words[i] == "--trace") {
             request.isTraced = true;
+        } else if (words[i].starts_with('-')) {
+            throw platform::Refusal::unknownOption(words[i]);
         } else {
-            request.seeds.push_back(std::stoull(words[i]));
+            request.seeds.push_back(readNumber<std::uint64_t>(words[i], request.seeds.empty() ? "FIRST" : "LAST"));
         }
     }
-    if (request.seeds.empty()) throw std::invalid_argument("Name a seed");
+    if (request.seeds.empty()) throw platform::Refusal("name a seed");
     return request;
 }
 
 bool survives(std::uint64_t seed, const Request& request, Coverage& coverage) {
     std::deque<std::string> latest;
     Monkey monkey(seed, coverage, [&](const std::string& line) {
-        if (request.isTraced) return fmt::print("{}\n", line);
+        if (request.isTraced) return platform::StandardStreams::writeLine(stdout, line);
         latest.push_back(line);
         if (latest.size() > LINES_REMEMBERED) latest.pop_front();
     });
-    fmt::print("Seed {}: {}\n", seed, monkey.description());
+    platform::StandardStreams::writeLine(stdout, fmt::format("Seed {}: {}", seed, monkey.description()));
     try {
         monkey.play(request.minutes * 60);
         return true;
     } catch (const std::exception& error) {
-        fmt::print("{}\nSeed {} FAILED: {}\n", fmt::join(latest, "\n"), seed, error.what());
+        platform::StandardStreams::write(
+            stdout, fmt::format("{}\nSeed {} FAILED: {}\n", fmt::join(latest, "\n"), seed, error.what()));
         return false;
     }
 }
@@ -63,22 +68,19 @@ bool survivesAll(const Request& request) {
     for (auto seed = request.seeds.front(); seed <= request.seeds.back(); ++seed) {
         isSound &= survives(seed, request, coverage);
     }
-    fmt::print("Windows: {}\nMissions started: {}\nMissions won: {}\n", fmt::join(coverage.windows, " "),
-               fmt::join(coverage.missionsStarted, " "), fmt::join(coverage.missionsWon, " "));
+    platform::StandardStreams::write(
+        stdout, fmt::format("Windows: {}\nMissions started: {}\nMissions won: {}\n", fmt::join(coverage.windows, " "),
+                            fmt::join(coverage.missionsStarted, " "), fmt::join(coverage.missionsWon, " ")));
     return isSound;
 }
 
 }  // namespace
 }  // namespace korvath::test
 
+// Each line is written at once, so that a crash cannot take the last ones with it.
 int main(int argc, char** argv) {
     using namespace korvath::test;
-    // A crash must not take the last lines with it.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    try {
-        return survivesAll(parse({argv + 1, argv + argc})) ? 0 : 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n\n{}", error.what(), USAGE);
-        return 1;
-    }
+    return platform::CommandLine("korvath-monkey", USAGE).run(argc, argv, [](const auto& arguments) {
+        return survivesAll(parse(arguments)) ? 0 : 1;
+    });
 }

@@ -8,7 +8,7 @@
 
 #include "platform/geom/Rectangle.h"
 #include "platform/render/Bitmap.h"
-#include "programs/Process.h"
+#include "support/Process.h"
 
 struct _XDisplay;
 

@@ -5,6 +5,7 @@
 
 #include "bake/Baker.h"
 #include "bake/base/Files.h"
+#include "platform/system/CommandLine.h"
 #include "platform/system/StandardStreams.h"
 
 namespace {
@@ -48,17 +49,16 @@ void report(const bake::Baker& baker, const std::map<std::string, std::size_t>& 
 
 }  // namespace
 
-int main(int argc, char** argv) try {
-    platform::StandardStreams::guard();
-    if (argc != 5) {
-        platform::StandardStreams::writeLine(stderr,
-                                             "Usage: bake CONTENT_FOLDER CACHE_FOLDER ARCHIVE_FOLDER EMBEDDED_FOLDER");
-        return 2;
-    }
-    bake::Baker baker(argv[1], argv[2]);
-    report(baker, bakeAll(baker, argv[3], argv[4]));
-    return baker.problems().messages().empty() || std::getenv("BAKE_KEEP_GOING") ? 0 : 1;
-} catch (const std::exception& error) {
-    platform::StandardStreams::writeLine(stderr, fmt::format("bake: {}", error.what()));
-    return 1;
+// Its lines are a log of the build: what it bakes is its result.
+int main(int argc, char** argv) {
+    constexpr auto USAGE = "Usage: bake CONTENT_FOLDER CACHE_FOLDER ARCHIVE_FOLDER EMBEDDED_FOLDER";
+    using platform::CommandLine;
+    return CommandLine("bake", USAGE, CommandLine::Output::Log)
+        .run(argc, argv, [](const std::vector<std::string>& arguments) {
+            platform::refuseOptions(arguments);
+            if (arguments.size() != 4) throw platform::Refusal("name four folders");
+            bake::Baker baker(arguments[0], arguments[1]);
+            report(baker, bakeAll(baker, arguments[2], arguments[3]));
+            return baker.problems().messages().empty() || std::getenv("BAKE_KEEP_GOING") ? 0 : 1;
+        });
 }

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/system/StandardStreams.h"
+
 namespace korvath::bench {
 
 /// How long `work` takes by the wall clock, whatever the game's own clock says.
@@ -24,8 +26,7 @@ inline double percentile(std::vector<double> samples, double percent) {
 }
 
 inline void report(std::string_view name, double value) {
-    fmt::print("{} {:.2f}\n", name, value);
-    std::fflush(stdout);
+    platform::StandardStreams::writeLine(stdout, fmt::format("{} {:.2f}", name, value));
 }
 
 // Each of these reports its own figures.

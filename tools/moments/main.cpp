@@ -1,7 +1,6 @@
 // Plays a mission in the real game, without a display, and writes pictures of chosen moments.
 
 #include <algorithm>
-#include <optional>
 #include <ranges>
 #include <string_view>
 
@@ -11,6 +10,7 @@
 #include "config/Config.h"
 #include "game/GamePlay.h"
 #include "game/heroes/Hero.h"
+#include "platform/system/CommandLine.h"
 #include "platform/system/StandardStreams.h"
 #include "progression/Player.h"
 #include "support/GameHarness.h"
@@ -43,37 +43,38 @@ struct Request {
     korvath::test::CrewChoice crew;
 };
 
-/// Null when the arguments make no sense.
-std::optional<Request> parse(int argc, char** argv) {
+Request parse(const std::vector<std::string>& arguments) {
+    using platform::readNumber;
+    using platform::Refusal;
     Request request;
     std::vector<std::string_view> positional;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (!argument.starts_with("--")) {
-            positional.push_back(argument);
-            continue;
-        }
-        if (++i == argc) return std::nullopt;
-        const std::string value = argv[i];
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (argument == "--hero") {
-            request.crew.hero = value;
+            request.crew.hero = platform::valueAfter(arguments, i);
         } else if (argument == "--companion") {
-            request.crew.companion = value;
+            request.crew.companion = platform::valueAfter(arguments, i);
         } else if (argument == "--level") {
-            request.crew.level = std::stoi(value);
+            request.crew.level = readNumber<int>(platform::valueAfter(arguments, i), argument);
         } else if (argument == "--super") {
-            request.supers.push_back(std::stod(value));
+            request.supers.push_back(readNumber<double>(platform::valueAfter(arguments, i), argument));
+        } else if (argument.starts_with("--")) {
+            throw Refusal::unknownOption(argument);
         } else {
-            return std::nullopt;
+            positional.push_back(argument);
         }
     }
-    if (positional.size() < 3) return std::nullopt;
-    request.mission = std::stoi(std::string(positional[0]));
+    if (positional.size() < 3) throw Refusal("name a mission, a prefix and at least one time");
+    request.mission = readNumber<int>(positional[0], "MISSION");
     request.prefix = positional[1];
-    for (const auto time : positional | std::views::drop(2)) request.shots.push_back(std::stod(std::string(time)));
+    for (const auto time : positional | std::views::drop(2)) {
+        request.shots.push_back(readNumber<double>(time, "SECONDS"));
+    }
     std::ranges::sort(request.shots);
     std::ranges::sort(request.supers);
-    if (request.mission < 1 || request.mission > Config::LEVELS_COUNT) return std::nullopt;
+    if (request.mission < 1 || request.mission > Config::LEVELS_COUNT) {
+        throw Refusal(fmt::format("there is no mission {}", request.mission));
+    }
     return request;
 }
 
@@ -90,37 +91,34 @@ void hover(korvath::test::GameHarness& game, bool& isThrusting) {
     if (std::exchange(isThrusting, isLow) != isLow) game.key(platform::KeyboardEvent::UP, isLow);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) try {
-    platform::StandardStreams::guard();
-    const auto request = parse(argc, argv);
-    if (!request) {
-        platform::StandardStreams::write(stderr, USAGE);
-        return 2;
-    }
-
+void takePictures(const Request& request) {
     korvath::test::GameHarness game;
     Vars::player->showTutorial = false;
-    board(*request);
-    game.startMission(request->mission);
+    board(request);
+    game.startMission(request.mission);
     bool isThrusting = false;
-    auto nextSuper = request->supers.begin();
-    for (int steps = 0; const double time : request->shots) {
+    auto nextSuper = request.supers.begin();
+    for (int steps = 0; const double time : request.shots) {
         for (; steps < time * STEPS_PER_SECOND; ++steps) {
             hover(game, isThrusting);
-            if (nextSuper != request->supers.end() && steps >= *nextSuper * STEPS_PER_SECOND && Vars::game) {
+            if (nextSuper != request.supers.end() && steps >= *nextSuper * STEPS_PER_SECOND && Vars::game) {
                 Vars::player->setSuperPowers(1);
                 Vars::game->releaseSuperPower();
                 ++nextSuper;
             }
             game.step();
         }
-        const auto file = fmt::format("{}-{}.png", request->prefix, time);
+        const auto file = fmt::format("{}-{}.png", request.prefix, time);
         game.savePng(file);
         platform::StandardStreams::writeLine(stdout, file);
     }
-} catch (const std::exception& error) {
-    platform::StandardStreams::writeLine(stderr, fmt::format("moments: {}", error.what()));
-    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return platform::CommandLine("moments", USAGE).run(argc, argv, [](const std::vector<std::string>& arguments) {
+        takePictures(parse(arguments));
+        return 0;
+    });
 }

@@ -8,7 +8,7 @@
 
 #include "config/Config.h"
 #include "platform/render/Bitmap.h"
-#include "platform/system/StandardStreams.h"
+#include "platform/system/CommandLine.h"
 #include "reel/archive/LibraryArchive.h"
 #include "reel/executor/load/ReadUrl.h"
 #include "reel/mold/LibraryMold.h"
@@ -79,16 +79,11 @@ void writePostPictures(const Images& images, const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::StandardStreams::guard();
-    if (argc != 3) {
-        platform::StandardStreams::writeLine(stderr, "Usage: posts ARCHIVE FOLDER");
-        return 2;
-    }
-    try {
-        writePostPictures(Images(argv[1]), argv[2]);
-        return 0;
-    } catch (const std::exception& error) {
-        platform::StandardStreams::writeLine(stderr, fmt::format("posts: {}", error.what()));
-        return 1;
-    }
+    return platform::CommandLine("posts", "Usage: posts ARCHIVE FOLDER")
+        .run(argc, argv, [](const std::vector<std::string>& arguments) {
+            platform::refuseOptions(arguments);
+            if (arguments.size() != 2) throw platform::Refusal("name an archive and a folder");
+            writePostPictures(Images(arguments[0]), arguments[1]);
+            return 0;
+        });
 }

@@ -1,10 +1,9 @@
 // Lets the autopilot try missions, for whoever is designing them.
 
-#include <exception>
-
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "platform/system/CommandLine.h"
 #include "platform/system/StandardStreams.h"
 #include "support/GameHarness.h"
 #include "support/autopilot/Attempt.h"
@@ -33,15 +32,16 @@ struct Request {
 };
 
 Request parse(const std::vector<std::string>& words) {
+    using platform::readNumber;
     Request request;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word == "--hero") {
-            request.crew.hero = words.at(++i);
+            request.crew.hero = platform::valueAfter(words, i);
         } else if (word == "--companion") {
-            request.crew.companion = words.at(++i);
+            request.crew.companion = platform::valueAfter(words, i);
         } else if (word == "--level") {
-            request.crew.level = std::stoi(words.at(++i));
+            request.crew.level = readNumber<int>(platform::valueAfter(words, i), word);
         } else if (word == "--novice") {
             request.hands = NOVICE;
         } else if (word == "--idle") {
@@ -49,14 +49,16 @@ Request parse(const std::vector<std::string>& words) {
         } else if (word == "--tablet") {
             request.screen = Screen::Tablet;
         } else if (word == "--tries") {
-            request.tries = std::stoi(words.at(++i));
+            request.tries = readNumber<int>(platform::valueAfter(words, i), word);
         } else if (word == "--hits") {
             request.listsHits = true;
+        } else if (word.starts_with('-')) {
+            throw platform::Refusal::unknownOption(word);
         } else {
-            request.range.push_back(std::stoi(word));
+            request.range.push_back(readNumber<int>(word, request.range.empty() ? "FIRST" : "LAST"));
         }
     }
-    if (request.range.empty()) throw std::invalid_argument("Name a mission");
+    if (request.range.empty()) throw platform::Refusal("name a mission");
     return request;
 }
 
@@ -78,12 +80,9 @@ void rehearse(const Request& request) {
 }  // namespace korvath::test
 
 int main(int argc, char** argv) {
-    platform::StandardStreams::guard();
     using namespace korvath::test;
-    try {
-        rehearse(parse({argv + 1, argv + argc}));
-    } catch (const std::exception& error) {
-        platform::StandardStreams::write(stderr, fmt::format("{}\n\n{}", error.what(), USAGE));
-        return 1;
-    }
+    return platform::CommandLine("korvath-rehearse", USAGE).run(argc, argv, [](const auto& arguments) {
+        rehearse(parse(arguments));
+        return 0;
+    });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/base/Text.h"
+#include "platform/system/CommandLine.h"
 
 namespace shots {
 
@@ -21,35 +22,34 @@ animations. What does not fit on one sheet goes on to shot-2.png and so on.
 )";
 
 Options::Options(const std::vector<std::string>& arguments) {
-    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        const auto option = *argument;
-        const auto value = [&] {
-            if (++argument == arguments.end()) throw std::invalid_argument(option);
-            return *argument;
-        };
+    using platform::readNumber;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const auto& option = arguments[i];
+        const auto value = [&] { return platform::valueAfter(arguments, i); };
         if (option == "-o") {
             output = value();
         } else if (option == "--scale") {
-            scale = std::stod(value());
+            scale = readNumber<double>(value(), option);
         } else if (option == "--frames") {
-            frames = std::max(std::stoi(value()), 1);
+            frames = std::max(readNumber<int>(value(), option), 1);
         } else if (option == "--time") {
-            time = std::max(std::stod(value()), 0.0);
+            time = std::max(readNumber<double>(value(), option), 0.0);
         } else if (option == "--skin") {
             skin = value();
         } else if (option == "--back") {
-            background = std::stoul(value(), nullptr, 16);
+            background = readNumber<std::uint32_t>(value(), option, 16);
         } else if (option == "--plain") {
             hasGuides = false;
         } else if (option.starts_with('-')) {
-            throw std::invalid_argument(option);
+            throw platform::Refusal::unknownOption(option);
         } else if (source.empty()) {
             source = option;
         } else {
             patterns.push_back(option);
         }
     }
-    if (source.empty() || scale.value_or(1) <= 0) throw std::invalid_argument("no source");
+    if (source.empty()) throw platform::Refusal("name a source");
+    if (scale.value_or(1) <= 0) throw platform::Refusal("--scale must be more than 0");
 }
 
 bool Options::wants(const std::string& name) const {

@@ -22,7 +22,7 @@ struct Options {
     std::uint32_t background = 0x3A1030;
     bool hasGuides = true;
 
-    /// Throws `std::invalid_argument`.
+    /// Throws `platform::Refusal`.
     explicit Options(const std::vector<std::string>& arguments);
 
     /// Whether a name fits one of the patterns; any does if there are none.

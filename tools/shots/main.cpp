@@ -1,5 +1,6 @@
 // Draws sources of the content folder as the game would: see docs/content.md.
 
+#include "platform/system/CommandLine.h"
 #include "platform/system/Console.h"
 #include "platform/system/Engine.h"
 #include "platform/system/StandardStreams.h"
@@ -34,14 +35,6 @@ int shoot(const shots::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::StandardStreams::guard();
-    std::optional<shots::Options> options;
-    try {
-        options.emplace(std::vector<std::string>(argv + 1, argv + argc));
-        return shoot(*options);
-    } catch (const std::exception& error) {
-        platform::StandardStreams::write(stderr,
-                                         options ? fmt::format("shots: {}\n", error.what()) : shots::Options::USAGE);
-        return options ? 1 : 2;
-    }
+    return platform::CommandLine("shots", shots::Options::USAGE)
+        .run(argc, argv, [](const std::vector<std::string>& arguments) { return shoot(shots::Options(arguments)); });
 }

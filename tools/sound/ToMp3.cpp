@@ -1,12 +1,13 @@
 // korvath-to-mp3 FOLDER FILE...: writes each audio file into FOLDER as an MP3 of the same name.
 
 #include <filesystem>
-#include <iostream>
+#include <ranges>
+#include <stdexcept>
 #include <vector>
 
 #include <sndfile.hh>
 
-#include "platform/system/StandardStreams.h"
+#include "platform/system/CommandLine.h"
 
 namespace {
 
@@ -25,16 +26,14 @@ bool convert(const std::filesystem::path& source, const std::filesystem::path& f
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::StandardStreams::guard();
-    if (argc < 3) {
-        std::cerr << "Usage: korvath-to-mp3 FOLDER FILE...\n";
-        return 2;
-    }
-    std::filesystem::create_directories(argv[1]);
-    for (int i = 2; i < argc; ++i) {
-        if (!convert(argv[i], argv[1])) {
-            std::cerr << argv[i] << ": cannot be converted\n";
-            return 1;
-        }
-    }
+    return platform::CommandLine("korvath-to-mp3", "Usage: korvath-to-mp3 FOLDER FILE...")
+        .run(argc, argv, [](const std::vector<std::string>& arguments) {
+            platform::refuseOptions(arguments);
+            if (arguments.size() < 2) throw platform::Refusal("name a folder and at least one file");
+            std::filesystem::create_directories(arguments[0]);
+            for (const auto& file : arguments | std::views::drop(1)) {
+                if (!convert(file, arguments[0])) throw std::runtime_error(file + ": cannot be converted");
+            }
+            return 0;
+        });
 }

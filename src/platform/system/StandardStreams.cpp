@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -12,6 +15,30 @@ namespace platform {
 namespace {
 
 void nothing(int /*signal*/) {}
+
+/// The first error of each stream that has lost a write. Lines come from any thread, a server's above all.
+class Losses {
+public:
+    void note(std::FILE* stream, int error) {
+        const std::scoped_lock lock(mutex_);
+        errors_.try_emplace(stream, error != 0 ? error : EIO);
+    }
+
+    int of(std::FILE* stream) {
+        const std::scoped_lock lock(mutex_);
+        const auto found = errors_.find(stream);
+        return found == errors_.end() ? 0 : found->second;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::FILE*, int> errors_;
+};
+
+Losses& losses() {
+    static Losses losses;
+    return losses;
+}
 
 }  // namespace
 
@@ -32,13 +59,19 @@ void StandardStreams::guard() {
 }
 
 void StandardStreams::write(std::FILE* stream, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+    std::optional<int> error;
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) error = errno;
+    if (std::fflush(stream) != 0 && !error) error = errno;
+    if (error) losses().note(stream, *error);
     std::clearerr(stream);  // a later line may go through, as on a disk that has room again
 }
 
 void StandardStreams::writeLine(std::FILE* stream, std::string_view line) {
     write(stream, std::string(line) + '\n');
+}
+
+int StandardStreams::lostWrite(std::FILE* stream) {
+    return losses().of(stream);
 }
 
 }  // namespace platform

@@ -14,10 +14,15 @@ public:
     /// write fails instead. To be called first in main(), before anything opens a file or starts a thread.
     static void guard();
 
-    /// Writes `text` at once, and drops what cannot be written.
+    /// Writes `text` at once, and drops what cannot be written: a log does without it, whereas a program whose output
+    /// is its result asks `lostWrite` before it ends.
     static void write(std::FILE* stream, std::string_view text);
     /// Writes `line` and a line break, as `write` does.
     static void writeLine(std::FILE* stream, std::string_view line);
+
+    /// 0 if all that `write` was given for `stream` went through, or else the error number of the first write that
+    /// did not, even if later ones did.
+    static int lostWrite(std::FILE* stream);
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "programs/Process.h"
+#include "support/Process.h"
 
 #include <array>
 #include <cerrno>
@@ -45,6 +45,7 @@ void redirect(int stream, Process::Stream given, const std::filesystem::path& fi
             dup2(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR), stream);
             return;
         case Process::Stream::Closed: close(stream); return;
+        case Process::Stream::FullDisk: dup2(open("/dev/full", O_WRONLY | O_CLOEXEC), stream); return;
         case Process::Stream::PipeWithoutReader: {
             std::array<int, 2> ends{};
             if (pipe2(ends.data(), O_CLOEXEC) != 0) return;
@@ -73,7 +74,7 @@ std::string contentsOf(const std::filesystem::path& file) {
 }
 
 Process::Process(const std::vector<std::string>& command, const std::filesystem::path& folder, Stream output,
-                 Stream errors) {
+                 Stream errors, const std::filesystem::path& workingFolder) {
     static int started = 0;
     outputFile_ = folder / (std::to_string(++started) + ".out");
     errorFile_ = folder / (std::to_string(started) + ".err");
@@ -89,7 +90,9 @@ Process::Process(const std::vector<std::string>& command, const std::filesystem:
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     redirect(STDOUT_FILENO, output, outputFile_);
     redirect(STDERR_FILENO, errors, errorFile_);
-    if (forbidNetwork()) execvp(words.front(), words.data());
+    if ((workingFolder.empty() || chdir(workingFolder.c_str()) == 0) && forbidNetwork()) {
+        execvp(words.front(), words.data());
+    }
     perror(words.front());
     _exit(CANNOT_RUN);
 }

@@ -26,12 +26,15 @@ public:
         File,
         Closed,
         /// As when the program's output goes through a pipe to another program that has ended.
-        PipeWithoutReader
+        PipeWithoutReader,
+        /// As on a disk that has no room left.
+        FullDisk
     };
 
-    /// The program inherits the environment. What it prints to a `Stream::File` is kept in `folder`.
+    /// The program inherits the environment, and the working folder unless it is given one. What it prints to a
+    /// `Stream::File` is kept in `folder`.
     Process(const std::vector<std::string>& command, const std::filesystem::path& folder, Stream output = Stream::File,
-            Stream errors = Stream::File);
+            Stream errors = Stream::File, const std::filesystem::path& workingFolder = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
