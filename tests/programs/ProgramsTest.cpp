@@ -311,13 +311,10 @@ protected:
             ASSERT_EQ(childrenOf(box()).empty(), fonts == VirtualDesktop::Fonts::None) << "Not the box expected";
             ::kill(program->pid(), signal);
             EXPECT_TRUE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(5))) << how;
-            EXPECT_EQ(program->kill(), KILLED_BY_SIGNAL + signal) << how;
+            EXPECT_EQ(program->kill(), Process::KILLED_BY_SIGNAL + signal) << how;
             EXPECT_TRUE(eventually([this] { return !showsAWindow(); }, std::chrono::seconds(10))) << how;
         }
     }
-
-    /// A shell's status for a program that a signal has ended.
-    static constexpr int KILLED_BY_SIGNAL = 128;
 
     const fs::path copy = home.path() / "korvath";
 };

@@ -25,7 +25,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int CANNOT_RUN = 127;
-constexpr int KILLED_BY_SIGNAL = 128;
 
 /// The game must not find a developer's own server and post its scores there. Local sockets, as to the display, work.
 bool forbidNetwork() {

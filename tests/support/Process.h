@@ -43,6 +43,9 @@ public:
     std::string output() const;
     std::string errors() const;
 
+    /// What a shell adds to the number of the signal that ended a program, to give its status.
+    static constexpr int KILLED_BY_SIGNAL = 128;
+
     /// The exit status once it has ended, as a shell gives it: 128 and the signal's number if one killed it.
     std::optional<int> status();
     /// Nothing if it does not end.
