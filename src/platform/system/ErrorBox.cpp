@@ -25,7 +25,6 @@
 
 #include "platform/system/Console.h"
 #include "platform/system/MessageWindow.h"
-#include "platform/system/StandardStreams.h"
 #include "platform/system/Window.h"
 
 extern char** environ;
@@ -341,8 +340,7 @@ void ErrorBox::show(const std::string& title, const std::string& message) {
 std::optional<int> ErrorBox::showIfAsked(int argc, char** argv) {
     if (argc < 2 || argv[1] != MODE) return std::nullopt;
     const auto refuse = [program = std::filesystem::path(argv[0]).filename().string()](std::string_view why) {
-        StandardStreams::writeLine(stderr,
-                                   printable(fmt::format("{0}: {1}. Usage: {0} {2} {3}", program, why, MODE, USAGE)));
+        Console::error(fmt::format("{0}: {1}. Usage: {0} {2} {3}", program, why, MODE, USAGE));
         return USAGE_STATUS;
     };
     if (argc != ARGUMENT_COUNT) return refuse(fmt::format("{} takes 3 arguments, not {}", MODE, argc - 2));
