@@ -543,9 +543,19 @@ TEST_P(BoxSizeTest, TheBoxFitsTheScreenHoweverLongItsMessage) {
 
     std::string lines;
     for (int line = 1; line <= 10'000; ++line) lines += fmt::format("Line {}\n", line);
+    // Characters of East Asia and emoji take two columns each.
+    const auto repeated = [](std::string_view text, int times) {
+        std::string all;
+        for (int i = 0; i < times; ++i) all += text;
+        return all;
+    };
     const std::pair<std::string, std::string> messages[]{
         {"10,000 lines", lines},
         {"one word of 120,000 letters", std::string(120'000, 'w')},
+        {"Chinese without spaces", repeated("无法读取文件", 60)},
+        {"Chinese words", repeated("测试文件 ", 80)},
+        {"emoji", repeated("🎮🦠💉 ", 60)},
+        {"text of many scripts", repeated("Cannot read '/home/ana/Téléchargements/测试/é/korv_ui.zip' 😀 Ωμέγα ", 8)},
     };
     for (const auto& [what, message] : messages) {
         Process script({"sh", "-c", R"("$0" --show-error-box $$ Title "$1")", copy.string(), message}, home.path());
@@ -557,9 +567,10 @@ TEST_P(BoxSizeTest, TheBoxFitsTheScreenHoweverLongItsMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothKindsOnTwoScreens, BoxSizeTest,
+INSTANTIATE_TEST_SUITE_P(BothKindsOnThreeScreens, BoxSizeTest,
                          testing::Combine(testing::Values(VirtualDesktop::Fonts::None, VirtualDesktop::Fonts::Core),
-                                          testing::Values(SCREEN, platform::Point{480, 270})));
+                                          testing::Values(SCREEN, platform::Point{480, 270},
+                                                          platform::Point{320, 240})));
 
 }  // namespace
 }  // namespace korvath::test

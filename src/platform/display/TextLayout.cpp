@@ -1,34 +1,19 @@
 #include "platform/display/TextLayout.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <string>
 #include <utility>
+
+#include "platform/display/Unicode.h"
 
 namespace platform {
 
 namespace {
 
-constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr double SMALLEST_FONT_SIZE = 4;
 /// Forgives the rounding of a box that was sized for its text.
 constexpr double SLACK = 1e-6;
-
-std::u32string decodeUtf8(std::string_view utf8) {
-    std::u32string text;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at++]);
-        const int length = std::countl_one(lead);
-        char32_t character = lead & (0x7F >> length);
-        int missing = std::max(length - 1, 0);
-        for (; missing > 0 && at < utf8.size() && (utf8[at] & 0xC0) == 0x80; --missing) {
-            character = character << 6 | (utf8[at++] & 0x3F);
-        }
-        text += missing > 0 || length == 1 || length > 4 ? REPLACEMENT_CHARACTER : character;
-    }
-    return text;
-}
 
 /// Breaks a text into lines, measuring at the font's own size.
 class LineBreaker {
@@ -75,9 +60,9 @@ private:
     std::u32string_view takeLine(std::u32string_view& rest) {
         std::size_t length = 0;
         while (length < rest.size()) {
-            const auto wordEnd = std::min(rest.find(U' ', rest.find_first_not_of(U' ', length)), rest.size());
-            if (widthOf(rest.substr(0, wordEnd)) > room_) break;
-            length = wordEnd;
+            const auto end = wordEnd(rest, length);
+            if (widthOf(rest.substr(0, end)) > room_) break;
+            length = end;
         }
         if (length == 0 && !rest.empty()) {
             hasSplitAWord_ = true;

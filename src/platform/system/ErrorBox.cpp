@@ -23,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/display/Unicode.h"
 #include "platform/system/Console.h"
 #include "platform/system/MessageWindow.h"
 #include "platform/system/Window.h"
@@ -44,8 +45,8 @@ constexpr std::string_view USAGE = "PID TITLE MESSAGE, where PID is the process 
 constexpr int USAGE_STATUS = 2;
 
 /// How the text is fitted to the screen. SDL's box is as wide as its longest line and as high as all its lines,
-/// whose characters take up to this much room in its fonts; its button and margins take the rest.
-constexpr int CHARACTER_WIDTH = 8;       ///< px
+/// whose characters take up to this much room a column in its fonts; its button and margins take the rest.
+constexpr int COLUMN_WIDTH = 8;          ///< px
 constexpr int LINE_HEIGHT = 20;          ///< px
 constexpr int BOX_MARGINS = 64;          ///< px on either side
 constexpr int BUTTON_AND_MARGINS = 120;  ///< px
@@ -56,7 +57,7 @@ constexpr int MOST_LINES = 16;
 constexpr int FEWEST_COLUMNS = 20;
 constexpr int FEWEST_LINES = 3;
 constexpr std::size_t MOST_TITLE_BYTES = 80;
-constexpr std::string_view ELLIPSIS = "...";
+constexpr std::u32string_view ELLIPSIS = U"...";
 
 /// What asks a program to end: logging out, closing its terminal, Ctrl+C.
 constexpr std::array STOP_SIGNALS{SIGTERM, SIGINT, SIGHUP};
@@ -87,27 +88,16 @@ void reportThatItCannotBeShown(std::string_view why) {
     Console::error(std::string("The message cannot be shown. ") + std::string(why));
 }
 
-/// Whether `byte` begins a character of UTF-8, rather than continuing one.
-bool beginsCharacter(char byte) {
-    constexpr unsigned char CONTINUATION_MASK = 0xC0, CONTINUATION = 0x80;
-    return (static_cast<unsigned char>(byte) & CONTINUATION_MASK) != CONTINUATION;
-}
-
-/// The number of characters in `text`.
-std::size_t characterCount(std::string_view text) {
-    return std::ranges::count_if(text, beginsCharacter);
-}
-
-/// The first `count` characters of `text`, or all of it.
-std::string_view firstCharacters(std::string_view text, std::size_t count) {
+/// The longest start of `text` that takes no more than `columns`, and at least its first character.
+std::u32string_view firstColumns(std::u32string_view text, std::size_t columns) {
     std::size_t at = 0;
-    for (; at < text.size(); ++at) {
-        if (beginsCharacter(text[at]) && count-- == 0) break;
+    for (std::size_t used = 0; at < text.size() && (used += columnsOf(text[at])) <= columns; ++at) {
     }
-    return text.substr(0, at);
+    return text.substr(0, std::max<std::size_t>(at, std::min<std::size_t>(text.size(), 1)));
 }
 
-/// How many characters a line may hold and how many lines there may be, on the screen that the box comes on.
+/// How many columns a line may take and how many lines there may be, on the screen that the box comes on. A wide
+/// character, of East Asia or an emoji, takes two columns.
 struct Room {
     std::size_t columns = MOST_COLUMNS;
     std::size_t lines = MOST_LINES;
@@ -116,80 +106,97 @@ struct Room {
         SDL_Rect screen{};
         if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return {};
         return {static_cast<std::size_t>(
-                    std::clamp((screen.w - 2 * BOX_MARGINS) / CHARACTER_WIDTH, FEWEST_COLUMNS, MOST_COLUMNS)),
+                    std::clamp((screen.w - 2 * BOX_MARGINS) / COLUMN_WIDTH, FEWEST_COLUMNS, MOST_COLUMNS)),
                 static_cast<std::size_t>(
                     std::clamp((screen.h - BUTTON_AND_MARGINS) / LINE_HEIGHT, FEWEST_LINES, MOST_LINES))};
     }
 };
 
-/// Lines of at most so many characters, broken at spaces where a word allows, and no more lines than there is room for.
+/// Lines of at most so many columns, broken at spaces or between wide characters where a word allows, and no more
+/// lines than there is room for.
 class Lines {
 public:
+    /// How the lines of a paragraph are joined: each on a line of its own, or as they were written, for a box that
+    /// breaks them anew as its font needs.
+    enum class Breaks { Kept, AsWritten };
+
     explicit Lines(const Room& room) : room_(room) {}
 
     /// False once there is no room for more.
-    bool addParagraph(std::string_view paragraph) {
-        isParagraphStart_ = true;
-        std::string line;
+    bool addParagraph(std::u32string_view paragraph) {
+        nextJoint_ = Joint::Paragraph;
+        std::u32string line;
         for (std::size_t at = 0; at < paragraph.size();) {
-            const std::size_t start = std::min(paragraph.find_first_not_of(' ', at), paragraph.size());
-            at = std::min(paragraph.find(' ', start), paragraph.size());
-            std::string_view word = paragraph.substr(start, at - start);
-            if (word.empty()) break;
-            const bool fits = characterCount(line) + 1 + characterCount(word) <= room_.columns;
-            if (!line.empty() && !fits && !add(std::exchange(line, {}))) return false;
+            const std::size_t start = std::min(paragraph.find_first_not_of(U' ', at), paragraph.size());
+            if (start == paragraph.size()) break;
+            const Joint joint = start > at ? Joint::Space : Joint::None;
+            at = wordEnd(paragraph, start);
+            std::u32string_view word = paragraph.substr(start, at - start);
+            const std::size_t gap = joint == Joint::Space ? 1 : 0;
+            if (!line.empty() && columnsOf(line) + gap + columnsOf(word) > room_.columns) {
+                if (!add(std::exchange(line, {}))) return false;
+                nextJoint_ = joint;
+            }
             // A word too long for any line is cut where the lines end.
-            while (characterCount(word) > room_.columns) {
-                const auto piece = firstCharacters(word, room_.columns);
-                if (!add(std::string(piece))) return false;
+            while (columnsOf(word) > room_.columns) {
+                const auto piece = firstColumns(word, room_.columns);
+                if (!add(std::u32string(piece))) return false;
                 word.remove_prefix(piece.size());
             }
-            line += (line.empty() ? "" : " ") + std::string(word);
+            if (!line.empty() && joint == Joint::Space) line += U' ';
+            line += word;
         }
         return add(std::move(line));
     }
 
-    /// With `lineBreak` between the lines of a paragraph, and "..." at the end where some of the text had no room.
-    std::string text(std::string_view lineBreak) const {
-        std::string text;
+    /// With "..." at the end where some of the text had no room.
+    std::string text(Breaks breaks) const {
+        std::u32string text;
         for (std::size_t i = 0; i < lines_.size(); ++i) {
-            const auto& [line, beginsParagraph] = lines_[i];
-            if (i > 0) text += beginsParagraph ? "\n" : lineBreak;
+            const auto& [line, joint] = lines_[i];
+            if (i > 0)
+                text += joint == Joint::Paragraph || breaks == Breaks::Kept ? U"\n"
+                        : joint == Joint::Space                             ? U" "
+                                                                            : U"";
             text += i + 1 == lines_.size() && isFull_ ? cut(line) : line;
         }
-        return text;
+        return encodeUtf8(text);
     }
 
 private:
+    /// What stood between a line and the one before it: the end of a paragraph, a space, or nothing, as between two
+    /// wide characters. A word cut short is taken as if it ended at a space.
+    enum class Joint { Paragraph, Space, None };
+
     struct Line {
-        std::string text;
-        bool beginsParagraph;
+        std::u32string text;
+        Joint joint;
     };
 
-    bool add(std::string line) {
+    bool add(std::u32string line) {
         if (lines_.size() == room_.lines) return isFull_ = true, false;
-        lines_.push_back({std::move(line), std::exchange(isParagraphStart_, false)});
+        lines_.push_back({std::move(line), std::exchange(nextJoint_, Joint::Space)});
         return true;
     }
 
-    std::string cut(std::string_view line) const {
-        return std::string(firstCharacters(line, room_.columns - ELLIPSIS.size())) + std::string(ELLIPSIS);
+    std::u32string cut(std::u32string_view line) const {
+        return std::u32string(firstColumns(line, room_.columns - ELLIPSIS.size())).append(ELLIPSIS);
     }
 
     Room room_;
     std::vector<Line> lines_;
-    bool isParagraphStart_ = true;
+    Joint nextJoint_ = Joint::Paragraph;
     bool isFull_ = false;
 };
 
 /// `message` escaped as the console shows it, and fitted into lines.
 Lines fitted(std::string_view message, const Room& room) {
-    std::string shown = printable(message);
-    std::ranges::replace(shown, '\t', ' ');
+    std::u32string shown = decodeUtf8(printable(message));
+    std::ranges::replace(shown, U'\t', U' ');
     Lines lines(room);
     for (std::size_t start = 0; start <= shown.size();) {
-        const std::size_t end = std::min(shown.find('\n', start), shown.size());
-        if (!lines.addParagraph(std::string_view(shown).substr(start, end - start))) break;
+        const std::size_t end = std::min(shown.find(U'\n', start), shown.size());
+        if (!lines.addParagraph(std::u32string_view(shown).substr(start, end - start))) break;
         start = end + 1;
     }
     return lines;
@@ -204,9 +211,9 @@ void showBox(std::string_view title, std::string_view message) {
         // SDL settles on a driver that shows nothing when it cannot reach the display that is set.
         if (Window::isVideoInvisible()) {
             reportThatItCannotBeShown("The display cannot be reached");
-        } else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, shownTitle.c_str(), lines.text("\n").c_str(),
-                                            nullptr) != 0) {
-            showMessageWindow(shownTitle, lines.text(" "));
+        } else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, shownTitle.c_str(),
+                                            lines.text(Lines::Breaks::Kept).c_str(), nullptr) != 0) {
+            showMessageWindow(shownTitle, lines.text(Lines::Breaks::AsWritten));
         }
     } catch (const std::exception& error) {
         reportThatItCannotBeShown(error.what());

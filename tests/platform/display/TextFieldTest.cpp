@@ -6,10 +6,12 @@
 namespace platform {
 namespace {
 
-/// At its size of 10 every character is 10 wide, "ab" only 18, and a line is 20 high. The sheet is at scale 2.
+/// At its size of 10 every character is 10 wide, "ab" only 18, and a line is 20 high. The sheet is at scale 2. It has
+/// two characters of Chinese, "测" and "试".
 constexpr std::string_view FONT_XML = R"(<font><info face="block" size="20"/><common lineHeight="40"/><chars>
     <char id="32" xadvance="20"/><char id="97" width="16" height="16" xadvance="20"/>
     <char id="98" width="16" height="16" xadvance="20"/><char id="8364" width="16" height="16" xadvance="20"/>
+    <char id="27979" width="16" height="16" xadvance="20"/><char id="35797" width="16" height="16" xadvance="20"/>
     </chars><kernings><kerning first="97" second="98" amount="-4"/></kernings></font>)";
 
 class Text : public testing::Test {
@@ -46,6 +48,9 @@ TEST_F(Text, ShrinksRatherThanSplitAWordOrGrowsItsBox) {
     field.setText("aaaaaaaaaaaa");
     field.setAutoScale(true);
     EXPECT_EQ(field.textBounds(), (Rectangle{0, 25, 60, 10}));
+    // Written without spaces, it may break between any two characters.
+    field.setText("测试测试测试测试测试测试");
+    EXPECT_EQ(field.textBounds(), (Rectangle{0, 10, 60, 40}));
 
     field.setAutoScale(false);
     field.setAutoSize(AutoSize::Vertical);
