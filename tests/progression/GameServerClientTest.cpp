@@ -92,6 +92,21 @@ TEST_F(GameServerClientTest, WhatIsNoFileWhereTheDesktopPlayersIdShouldBeIsKeptA
     EXPECT_EQ(store.read("id"), ExternalUtils::me()->id);
 }
 
+// A link that leads nowhere is the player's too: it may lead to a disk that is not mounted yet.
+TEST_F(GameServerClientTest, ALinkToNothingWhereTheDesktopPlayersIdShouldBeIsKeptAsideWithALine) {
+    const platform::KeyValueStore store("local_player");
+    std::filesystem::create_directories(store.folder());
+    std::filesystem::create_symlink("elsewhere/id", store.folder() / "id");
+
+    ExternalUtils::hostPage = std::make_shared<DesktopHost>();
+    ExternalUtils::initialize();
+    ASSERT_TRUE(serveUntil(ExternalUtils::fb_connected));
+    EXPECT_EQ(std::filesystem::read_symlink(store.folder() / "id.kept-1"), "elsewhere/id");
+    EXPECT_EQ(store.read("id"), ExternalUtils::me()->id);
+    EXPECT_THAT(log, testing::HasSubstr("leads to elsewhere/id, which is not there"));
+    EXPECT_THAT(log, testing::HasSubstr("It is kept as " + (store.folder() / "id.kept-1").string()));
+}
+
 // An editor or `echo` leaves a line break after the id, which is still the player's and their name on the lists.
 // Anything else is shown and kept for them, beside what an earlier run kept, before a new id takes its place.
 TEST_F(GameServerClientTest, TheDesktopPlayersIdIsReadThroughTheSpaceAroundItAndWhatIsNoIdIsKeptAside) {

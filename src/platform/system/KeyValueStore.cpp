@@ -94,9 +94,17 @@ fs::path dataHome() {
 KeyValueStore::KeyValueStore(std::string_view name) : folder_(dataHome() / "korvath" / name) {}
 
 std::optional<std::string> KeyValueStore::read(std::string_view key) const {
-    if (!fs::exists(folder_ / key)) return std::nullopt;
+    const fs::path path = folder_ / key;
+    const auto type = fs::symlink_status(path).type();
+    if (type == fs::file_type::not_found) return std::nullopt;
+    // Someone made the link, which a key never written is not.
+    if (type == fs::file_type::symlink && fs::status(path).type() == fs::file_type::not_found) {
+        throw std::system_error(
+            std::make_error_code(std::errc::no_such_file_or_directory),
+            path.string() + " leads to " + fs::read_symlink(path).string() + ", which is not there");
+    }
     // Opening a FIFO would wait for a writer; this way only reading it would.
-    const File file(folder_ / key, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    const File file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     file.requireFile();
     return file.readAll();
 }

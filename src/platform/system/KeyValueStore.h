@@ -15,7 +15,7 @@ class KeyValueStore {
 public:
     explicit KeyValueStore(std::string_view name);
 
-    /// Nothing if the key was never written.
+    /// Nothing if the key was never written. A link to nothing throws: someone has put it where the key's file goes.
     std::optional<std::string> read(std::string_view key) const;
 
     /// The value is on disk when this returns. A failure or a kill on the way leaves the old value whole.
