@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace korvath::server {
@@ -43,11 +44,15 @@ Database::Database(const std::string& path) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(path.c_str(), &connection);
     connection_.reset(connection);
-    check(result == SQLITE_OK);
-
-    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
-    run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = FULL");
+    // SQLite's own message names no file. The first statement reads the file, and finds out whether it is a database.
+    try {
+        check(result == SQLITE_OK);
+        sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+        run("PRAGMA journal_mode = WAL");
+        run("PRAGMA synchronous = FULL");
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(fmt::format("Cannot open the database {}: {}", path, sqlite3_errmsg(connection)));
+    }
 }
 
 void Database::run(std::string_view sql, Arguments arguments, const std::function<void(const Row&)>& visit) {

@@ -33,7 +33,7 @@ public:
         sqlite3_stmt* statement_;
     };
 
-    /// Opens the file, or makes it.
+    /// Opens the file, or makes it. Throws, naming the file, if it cannot or the file is no database.
     explicit Database(const std::string& path);
 
     /// Runs one statement, which is prepared at its first use, and visits the rows it gives.

@@ -6,6 +6,8 @@
 #include <condition_variable>
 #include <csignal>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -293,12 +295,24 @@ int bindTo(GuardedServer& server, const std::string& host, int port) {
     return bound;
 }
 
-/// Holds the stop signals back from this thread and those it starts, so that one thread can wait for them.
+/// What asks the server to stop: Ctrl+C, a service manager, the terminal that started it closing.
+constexpr std::array STOP_SIGNALS{SIGINT, SIGTERM, SIGHUP};
+
+bool isIgnored(int signal) {
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+}
+
+/// Holds the stop signals back from this thread and those it starts, so that one thread can wait for them. One that
+/// the server was started with ignored, as nohup or a script's `&` starts it, stays ignored: a signal held back is
+/// kept for whoever waits for it, even one that is ignored.
 sigset_t blockStopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
+    for (const int signal : STOP_SIGNALS) {
+        if (!isIgnored(signal)) sigaddset(&signals, signal);
+    }
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return signals;
 }
@@ -322,21 +336,25 @@ void listenUntilSignal(GuardedServer& server, Commands& commands, const sigset_t
 
 }  // namespace
 
-void serve(Commands& commands, const std::string& host, int port) {
+void serve(const std::function<std::unique_ptr<Commands>()>& openCommands, const std::string& host, int port) {
     const sigset_t stopSignals = blockStopSignals();
 
+    // Declared first, so that the server's threads have all gone before the database closes.
+    std::unique_ptr<Commands> commands;
     GuardedServer server;
     server.set_socket_options(allowQuickRestart);
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(MAX_REQUEST_BYTES);
     server.set_pre_routing_handler(refuseEncodedBody);
     server.Post(R"(/db\.php)", [&](const httplib::Request& request, httplib::Response& response) {
-        handle(commands, request, response);
+        handle(*commands, request, response);
     });
 
-    platform::StandardStreams::writeLine(stdout,
-                                         fmt::format("Listening on http://{}:{}", host, bindTo(server, host, port)));
-    listenUntilSignal(server, commands, stopSignals);
+    // A server that cannot listen leaves no database behind.
+    const int bound = bindTo(server, host, port);
+    commands = openCommands();
+    platform::StandardStreams::writeLine(stdout, fmt::format("Listening on http://{}:{}", host, bound));
+    listenUntilSignal(server, *commands, stopSignals);
 }
 
 }  // namespace korvath::server

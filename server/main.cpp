@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ int main(int argc, char** argv) {
                        CommandLine::Output::Log)
         .run(argc, argv, [](const std::vector<std::string>& arguments) {
             const auto options = readOptions(arguments);
-            korvath::server::Commands commands(options.database);
-            korvath::server::serve(commands, options.host, options.port);
+            korvath::server::serve([&] { return std::make_unique<korvath::server::Commands>(options.database); },
+                                   options.host, options.port);
             return 0;
         });
 }

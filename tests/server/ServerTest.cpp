@@ -1,5 +1,7 @@
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -8,21 +10,25 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <linux/capability.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "server/Commands.h"
 #include "server/Leaderboards.h"
+#include "support/Process.h"
 #include "support/ServerProcess.h"
 #include "support/TemporaryDataHome.h"
 
 namespace korvath::server {
 namespace {
 
+namespace fs = std::filesystem;
 using Form = httplib::Params;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -274,6 +280,7 @@ TEST_F(ServerTest, QueuesABurstOfConnectionsThatComesWhileItIsBusy) {
     EXPECT_EQ(top(), "OK<<<<>>>>");
 }
 
+// A hangup comes when the terminal that started the server closes, or its session ends.
 TEST_F(ServerTest, StoppedUnderWritesItRepliesToAllItStoresTurnsTheRestAwayAndEndsSoon) {
     constexpr int CLIENTS = 200;
     constexpr auto LOAD_TIME = 1s;
@@ -281,48 +288,67 @@ TEST_F(ServerTest, StoppedUnderWritesItRepliesToAllItStoresTurnsTheRestAwayAndEn
     // one at a time still took seconds. Several of these tests at once on such a machine stop within about a second.
     constexpr auto STOP_PATIENCE = 3s;
 
-    std::atomic<int> acknowledged = 0;
-    std::atomic<int> refused = 0;
-    std::atomic<int> otherwise = 0;
-    std::atomic<bool> isStopped = false;
-    std::optional<int> status;
-    Clock::duration stopLasted{};
-    {
-        std::vector<std::jthread> clients;
-        for (int i = 0; i < CLIENTS; ++i) {
-            clients.emplace_back([&, url = server->url()] {
-                // Never tries a write again: one that goes unanswered may or may not have been stored.
-                httplib::Client client(url);
-                while (!isStopped) {
-                    const auto reply =
-                        client.Post("/db.php", Form{{"command", "stats_update"}, {"params", "cPC_A::1"}});
-                    if (reply && reply->status == 200) ++acknowledged;
-                    if (reply && reply->status == 503) ++refused;
-                    if (reply && reply->status != 200 && reply->status != 503) ++otherwise;
-                }
-            });
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const auto file = home.path() / fmt::format("stopped by {}.db", sigabbrev_np(signal));
+        server.emplace(file);
+        std::atomic<int> acknowledged = 0;
+        std::atomic<int> refused = 0;
+        std::atomic<int> otherwise = 0;
+        std::atomic<bool> isStopped = false;
+        std::optional<int> status;
+        Clock::duration stopLasted{};
+        {
+            std::vector<std::jthread> clients;
+            for (int i = 0; i < CLIENTS; ++i) {
+                clients.emplace_back([&, url = server->url()] {
+                    // Never tries a write again: one that goes unanswered may or may not have been stored.
+                    httplib::Client client(url);
+                    while (!isStopped) {
+                        const auto reply =
+                            client.Post("/db.php", Form{{"command", "stats_update"}, {"params", "cPC_A::1"}});
+                        if (reply && reply->status == 200) ++acknowledged;
+                        if (reply && reply->status == 503) ++refused;
+                        if (reply && reply->status != 200 && reply->status != 503) ++otherwise;
+                    }
+                });
+            }
+            std::this_thread::sleep_for(LOAD_TIME);
+            const auto start = Clock::now();
+            status = server->stopWithin(signal, 20s);
+            stopLasted = Clock::now() - start;
+            isStopped = true;
         }
-        std::this_thread::sleep_for(LOAD_TIME);
-        const auto start = Clock::now();
-        status = server->stopWithin(SIGTERM, 20s);
-        stopLasted = Clock::now() - start;
-        isStopped = true;
-    }
-    server.emplace(database);
+        // The last connection to close takes the database's log and shared memory with it.
+        for (const auto* left : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(file.string() + left)) << left;
+        server.emplace(file);
 
-    EXPECT_EQ(status, std::optional(0));
-    EXPECT_LT(stopLasted, STOP_PATIENCE);
-    EXPECT_GT(acknowledged, 0);
-    EXPECT_GT(refused, 0) << "the writes that waited for the database when the stop came";
-    EXPECT_EQ(otherwise, 0);
-    // One row a day: the test may span midnight.
-    constexpr std::string_view ROW_VALUE = "::cPC_A::";
-    const auto sums = stats("cPC_A");
-    std::int64_t stored = 0;
-    for (auto at = sums.find(ROW_VALUE); at != std::string::npos; at = sums.find(ROW_VALUE, at + 1)) {
-        stored += std::stoll(sums.substr(at + ROW_VALUE.size()));
+        EXPECT_EQ(status, std::optional(0));
+        EXPECT_LT(stopLasted, STOP_PATIENCE);
+        EXPECT_GT(acknowledged, 0);
+        EXPECT_GT(refused, 0) << "the writes that waited for the database when the stop came";
+        EXPECT_EQ(otherwise, 0);
+        // One row a day: the test may span midnight.
+        constexpr std::string_view ROW_VALUE = "::cPC_A::";
+        const auto sums = stats("cPC_A");
+        std::int64_t stored = 0;
+        for (auto at = sums.find(ROW_VALUE); at != std::string::npos; at = sums.find(ROW_VALUE, at + 1)) {
+            stored += std::stoll(sums.substr(at + ROW_VALUE.size()));
+        }
+        EXPECT_EQ(stored, acknowledged) << sums;
     }
-    EXPECT_EQ(stored, acknowledged) << sums;
+}
+
+// As nohup starts it, or a script's `&`.
+TEST_F(ServerTest, AStopSignalThatItWasStartedWithIgnoredStaysIgnored) {
+    // It looks for a stop signal ten times a second.
+    constexpr auto WATCH_TIME = 300ms;
+    server.emplace(database, std::initializer_list<int>{SIGHUP, SIGINT});
+    for (const int signal : {SIGHUP, SIGINT}) server->signal(signal);
+    std::this_thread::sleep_for(WATCH_TIME);
+
+    EXPECT_EQ(post("1", 1), "INSERTED");
+    EXPECT_EQ(server->stopWithin(SIGTERM, 2s), std::optional(0));
 }
 
 TEST_F(ServerTest, StoppedWhileAClientReadsALongReplySlowlyEndsWithinASecondOrSo) {
@@ -360,6 +386,104 @@ TEST_F(ServerTest, StoppedWhileAClientReadsALongReplySlowlyEndsWithinASecondOrSo
     const auto start = Clock::now();
     EXPECT_EQ(server->stopWithin(SIGTERM, 20s), std::optional(0));
     EXPECT_LT(Clock::now() - start, STOP_PATIENCE);
+}
+
+/// How a run of the server ended by itself, and what it wrote to standard error.
+struct Ending {
+    std::optional<int> status;
+    std::string errors;
+};
+
+/// Runs the server in `folder` until it ends, which it must within a few seconds. Even for root the ports below 1024
+/// are then kept for the system's services, as they are for a user.
+Ending runServer(const std::vector<std::string>& arguments, const fs::path& folder) {
+    constexpr auto PATIENCE = 10s;
+    std::array<int, 2> errors{};
+    if (pipe(errors.data()) != 0) throw std::runtime_error("Cannot make a pipe");
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("Cannot start the server");
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        prctl(PR_CAPBSET_DROP, CAP_NET_BIND_SERVICE, 0, 0, 0);
+        dup2(errors[1], STDERR_FILENO);
+        std::vector<char*> words{const_cast<char*>(SERVER_PROGRAM)};
+        for (const auto& argument : arguments) words.push_back(const_cast<char*>(argument.c_str()));
+        words.push_back(nullptr);
+        if (chdir(folder.c_str()) == 0) execv(SERVER_PROGRAM, words.data());
+        _exit(127);
+    }
+    close(errors[1]);
+    Ending ending;
+    const auto deadline = Clock::now() + PATIENCE;
+    for (pollfd watched{.fd = errors[0], .events = POLLIN, .revents = 0}; Clock::now() < deadline;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (poll(&watched, 1, static_cast<int>(std::max<std::int64_t>(left, 1))) <= 0) continue;
+        std::array<char, 512> buffer{};
+        const auto got = read(errors[0], buffer.data(), buffer.size());
+        if (got <= 0) break;
+        ending.errors.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    close(errors[0]);
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == 0) kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status)) ending.status = WEXITSTATUS(status);
+    return ending;
+}
+
+// Nothing new is left in the working folder, nor at the file named, and a database already there stays as it was.
+TEST(ServerProgram, ThatCannotListenLeavesNoDatabaseBehind) {
+    test::TemporaryDataHome home;
+    const test::ServerProcess other(home.path() / "other.db");
+    const auto taken = other.url().substr(other.url().rfind(':') + 1);
+    const auto working = home.path() / "working", kept = home.path() / "kept";
+    fs::create_directories(working);
+    fs::create_directories(kept);
+    const auto existing = kept / "existing.db";
+    Database(existing.string()).run("CREATE TABLE older (value INTEGER)");
+    const auto before = test::contentsOf(existing);
+    const auto changed = fs::last_write_time(existing);
+
+    const std::pair<std::string, std::string> places[]{
+        {"127.0.0.1", taken},
+        {"no-such-host.invalid", "8642"},
+        {"127.0.0.1", "1"},
+    };
+    const std::vector<std::string> databases[]{{}, {"--db", "new.db"}, {"--db", existing.string()}};
+    for (const auto& [host, port] : places) {
+        for (const auto& database : databases) {
+            std::vector<std::string> arguments{"--host", host, "--port", port};
+            arguments.insert(arguments.end(), database.begin(), database.end());
+            const auto command = testing::PrintToString(arguments);
+            const auto [status, errors] = runServer(arguments, working);
+            EXPECT_EQ(status, 1) << command;
+            EXPECT_EQ(errors, fmt::format("korvath-server: Cannot listen on {}:{}\n", host, port)) << command;
+            EXPECT_TRUE(fs::is_empty(working)) << command;
+            EXPECT_EQ(std::distance(fs::directory_iterator(kept), fs::directory_iterator()), 1) << command;
+            EXPECT_TRUE(test::contentsOf(existing) == before && fs::last_write_time(existing) == changed)
+                << command << ": the database that was there has changed";
+        }
+    }
+}
+
+TEST(ServerProgram, NamesADatabaseThatItCannotOpen) {
+    test::TemporaryDataHome home;
+    const auto notADatabase = home.path() / "notes.db";
+    constexpr std::string_view NOTES = "Scores of the spring tournament, to be typed in.\n";
+    std::ofstream(notADatabase) << NOTES;
+
+    const std::pair<fs::path, std::string> cases[]{
+        {home.path() / "missing" / "server.db", "unable to open database file"},
+        {home.path(), "unable to open database file"},
+        {notADatabase, "file is not a database"},
+    };
+    for (const auto& [file, why] : cases) {
+        const auto [status, errors] = runServer({"--port", "0", "--db", file.string()}, home.path());
+        EXPECT_EQ(status, 1) << file;
+        EXPECT_EQ(errors, fmt::format("korvath-server: Cannot open the database {}: {}\n", file.string(), why));
+    }
+    EXPECT_EQ(test::contentsOf(notADatabase), NOTES);
+    EXPECT_FALSE(fs::exists(home.path() / "missing"));
 }
 
 // As when its output goes through a pipe to a program that has ended: the line is lost, not the server.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,11 +18,13 @@ namespace korvath::test {
 /// The real korvath-server, listening on a free port.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& database) {
+    /// The signals `ignored` are ignored from the start, as nohup or a script's `&` starts a program.
+    explicit ServerProcess(const std::filesystem::path& database, std::initializer_list<int> ignored = {}) {
         std::array<int, 2> output{};
         if (pipe(output.data()) != 0 || (pid_ = fork()) < 0) throw std::runtime_error("Cannot start the server");
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (const int signal : ignored) std::signal(signal, SIG_IGN);
             dup2(output[1], STDOUT_FILENO);
             execl(SERVER_PROGRAM, SERVER_PROGRAM, "--port", "0", "--db", database.c_str(), nullptr);
             _exit(1);
