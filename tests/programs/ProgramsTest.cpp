@@ -75,10 +75,14 @@ protected:
                               platform::Point screen = SCREEN)
         : desktop(screen, home.path(), fonts) {}
 
+    /// `ignored` names the signals that the program starts with ignored, as a shell's `trap` names them: nohup starts
+    /// a program with HUP ignored, and a script's `&` with INT.
     void launch(const fs::path& executable, Process::Stream output = Process::Stream::File,
-                Process::Stream errors = Process::Stream::File) {
+                Process::Stream errors = Process::Stream::File, const std::string& ignored = {}) {
         setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-        program.emplace(std::vector{executable.string()}, home.path(), output, errors);
+        std::vector command{executable.string()};
+        if (!ignored.empty()) command = {"sh", "-c", "trap '' " + ignored + R"(; exec "$0")", executable.string()};
+        program.emplace(command, home.path(), output, errors);
     }
 
     bool sees(const Landmark& landmark) const { return landmark.isOn(desktop.screenshot()); }
@@ -113,6 +117,8 @@ protected:
         await("the results", hasArrived, 5 * PATIENCE);
         if (sees(road.noShare)) click(road.noShare);
     }
+
+    static bool isSaved() { return platform::KeyValueStore(Saver::SAVE_NAME).read(Saver::RECORD_KEY).has_value(); }
 
     SaveData readSave() const {
         return SaveData::decode(platform::KeyValueStore(Saver::SAVE_NAME).read(Saver::RECORD_KEY).value()).value();
@@ -202,6 +208,44 @@ TEST_F(LongProgramsTest, TheMobileBuildStartsForANewPlayerAndSavesWhenClosed) {
     EXPECT_EQ(readSave().levelLastUnlocked, 1);
 }
 
+// Closing the terminal that started the game, or ending the session, hangs it up; unless it was started by nohup.
+TEST_F(LongProgramsTest, AHangupSavesAndEndsTheGameInTheMenuAndInAMission) {
+    const auto [play, chapters, missionOne, start, tip] = [] {
+        GameHarness game({.screen = SCREEN});
+        const auto play = take(game, "ui_mm_btn_play"), chapters = take(game, "ui_sm_chs_btn_ch1");
+        const auto missionOne = take(game, "ui_sm_slm_btn_m1"), start = take(game, "ui_sm_btn_start");
+        return std::array{play, chapters, missionOne, start, see(game, "ui_tip_btn_ok")};
+    }();
+    const std::tuple<std::string_view, std::vector<Landmark>, Landmark> cases[]{
+        {"in the menu", {play}, chapters},
+        {"in a mission", {play, chapters, missionOne, start}, tip},
+    };
+    for (const auto& [name, wayIn, there] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(home.path() / "korvath");
+        launch(installed / "korvath");
+        for (const auto& button : wayIn) click(button);
+        await(there);
+        // A mission saves as it starts: only the save at the end brings this one back.
+        fs::remove_all(home.path() / "korvath");
+        ::kill(program->pid(), SIGHUP);
+        EXPECT_EQ(program->waitForEnd(), 0) << program->errors();
+        ASSERT_TRUE(isSaved());
+        EXPECT_EQ(readSave().levelLastUnlocked, 1);
+    }
+
+    fs::remove_all(home.path() / "korvath");
+    launch(installed / "korvath", Process::Stream::File, Process::Stream::File, "HUP INT");
+    click(play);
+    await(chapters);
+    for (const int signal : {SIGHUP, SIGINT}) ::kill(program->pid(), signal);
+    click(chapters);
+    await(missionOne);
+    fs::remove_all(home.path() / "korvath");
+    EXPECT_EQ(program->close(), 0) << program->errors();
+    EXPECT_TRUE(isSaved());
+}
+
 // Launchers close them, and a pipe's reader may go. The next file that the game opens would take a closed stream's
 // number and get its lines: the display's connection, say, or the save.
 TEST_F(LongProgramsTest, TheGamePlaysAndSavesWhateverItsStandardStreamsAre) {
@@ -251,9 +295,10 @@ protected:
         fs::copy(installed / "korvath", copy);
     }
 
-    void launchWith(const std::string& archive, Process::Stream errors = Process::Stream::File) {
+    void launchWith(const std::string& archive, Process::Stream errors = Process::Stream::File,
+                    const std::string& ignored = {}) {
         std::ofstream(home.path() / "korv_ui.zip", std::ios::binary) << archive;
-        launch(copy, Process::Stream::File, errors);
+        launch(copy, Process::Stream::File, errors, ignored);
     }
 
     /// The game's window has gone by the time that the message is written.
@@ -365,6 +410,19 @@ TEST_F(DamagedArchiveTest, ReturnEscapeTheCloseButtonOrAClickClosesTheBoxAndEnds
 
 TEST_F(DamagedArchiveTest, AskedToEndWhileTheBoxShowsTheProgramEndsWithTheBox) {
     askToEndWhileTheBoxShows(VirtualDesktop::Fonts::None);
+}
+
+// As nohup starts the program with SIGHUP ignored, and a script's `&` with SIGINT. The box is asked too.
+TEST_F(DamagedArchiveTest, ARequestToEndThatTheProgramWasStartedWithIgnoredLeavesTheBox) {
+    launchWith(reel::writeZip({{"version", "3"}}), Process::Stream::File, "HUP INT");
+    awaitTheBox();
+    for (const pid_t asked : {program->pid(), box()}) {
+        for (const int signal : {SIGHUP, SIGINT}) ::kill(asked, signal);
+    }
+    EXPECT_FALSE(eventually([this] { return program->status().has_value(); }, std::chrono::seconds(2)));
+    EXPECT_TRUE(showsAWindow());
+    desktop.press("Return");
+    awaitTheEnd("Return");
 }
 
 TEST_F(DamagedArchiveTest, TheProgramEndsWithTheMessageWhateverBecomesOfTheBox) {

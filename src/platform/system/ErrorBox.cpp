@@ -25,6 +25,7 @@
 
 #include "platform/display/Unicode.h"
 #include "platform/system/Console.h"
+#include "platform/system/HangupRequest.h"
 #include "platform/system/MessageWindow.h"
 #include "platform/system/Window.h"
 
@@ -61,6 +62,21 @@ constexpr std::u32string_view ELLIPSIS = U"...";
 
 /// What asks a program to end: logging out, closing its terminal, Ctrl+C.
 constexpr std::array STOP_SIGNALS{SIGTERM, SIGINT, SIGHUP};
+/// What the box is sent when the process that waits for it goes. Not one of the requests to end, any of which the
+/// program may have been started with ignored.
+constexpr int WAITER_GONE = SIGUSR1;
+
+/// The program ignores no request to end by itself: one that is ignored was so when the program started, as nohup
+/// starts it with SIGHUP and a script's `&` with SIGINT, and stays so.
+bool isIgnored(const struct sigaction& action) {
+    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+}
+
+bool isIgnored(int signal) {
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    return isIgnored(action);
+}
 
 /// Without one, SDL would settle on a driver that shows nothing.
 bool hasDisplay() {
@@ -236,7 +252,8 @@ void onStopRequest(int signal) {
 }
 
 /// While it lives, a request to end the program ends the box that shows, with all that the box started. SDL, which
-/// turns these requests into an event for the window, would leave them to a window that is gone.
+/// turns these requests into an event for the window, would leave them to a window that is gone. A request that is
+/// ignored stays ignored.
 class StopRequests {
 public:
     StopRequests() {
@@ -244,7 +261,10 @@ public:
         handling.sa_handler = onStopRequest;
         handling.sa_flags = SA_RESTART;
         sigfillset(&handling.sa_mask);
-        for (std::size_t i = 0; i < STOP_SIGNALS.size(); ++i) sigaction(STOP_SIGNALS[i], &handling, &previous_[i]);
+        for (std::size_t i = 0; i < STOP_SIGNALS.size(); ++i) {
+            sigaction(STOP_SIGNALS[i], nullptr, &previous_[i]);
+            if (!isIgnored(previous_[i])) sigaction(STOP_SIGNALS[i], &handling, nullptr);
+        }
     }
     StopRequests(const StopRequests&) = delete;
     StopRequests& operator=(const StopRequests&) = delete;
@@ -286,6 +306,7 @@ private:
 /// Whether the program has been asked to end, by a signal or at its window, since it last read SDL's events.
 bool isQuitPending() {
     SDL_PumpEvents();
+    HangupRequest::passOn();
     return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
@@ -358,8 +379,12 @@ std::optional<int> ErrorBox::showIfAsked(int argc, char** argv) {
     // the group ends nobody else. Only a session's leader cannot move, and it leads its group already. The box goes
     // with the process that waits for it, however that one ends, and takes its group with it.
     setpgid(0, 0);
-    for (const int signal : STOP_SIGNALS) std::signal(signal, [](int) { kill(0, SIGKILL); });
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const auto endTheGroup = [](int) { kill(0, SIGKILL); };
+    for (const int signal : STOP_SIGNALS) {
+        if (!isIgnored(signal)) std::signal(signal, endTheGroup);
+    }
+    std::signal(WAITER_GONE, endTheGroup);
+    prctl(PR_SET_PDEATHSIG, WAITER_GONE);
     // Either it has already gone, or it is not the process that started the box.
     if (getppid() != *waiting) return refuse(fmt::format("process {} did not start the box", *waiting));
 

@@ -14,6 +14,7 @@
 #include "platform/system/Console.h"
 #include "platform/system/Engine.h"
 #include "platform/system/ErrorBox.h"
+#include "platform/system/HangupRequest.h"
 
 namespace platform {
 
@@ -95,20 +96,25 @@ void passOn(const SDL_Event& event, Engine& engine) {
 }
 
 /// Starts SDL's video as a window made with `options` needs it, or holds on to the video already started. False, with
-/// SDL's error, if it cannot.
+/// SDL's error, if it cannot. A window that shows takes a hangup, as SDL takes SIGINT and SIGTERM, for a request to
+/// quit.
 bool startVideo(const WindowOptions& options) {
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody polls for the quit that they would turn into
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    return SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    if (!options.offscreen) HangupRequest::listen();
+    return true;
 }
 
 /// Lets go of one hold on the video, and of the whole of SDL with the last.
 void stopVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_WasInit(0) == 0) SDL_Quit();
+    if (SDL_WasInit(0) != 0) return;
+    SDL_Quit();
+    HangupRequest::stopListening();
 }
 
 /// Without a window manager SDL gives its window the focus so that, once the window has gone, no window has it: every
@@ -207,6 +213,7 @@ void Window::setIcon(const Bitmap& icon) {
 bool Window::pollEvents(Engine& engine) {
     bool isExposed = false;
     SDL_PumpEvents();
+    HangupRequest::passOn();
     engine.setScreenSize(pixelSize(), pixelSize().x / std::max(size().x, 1.0));
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
