@@ -234,6 +234,7 @@ TEST_F(LongProgramsTest, AHangupSavesAndEndsTheGameInTheMenuAndInAMission) {
         EXPECT_EQ(readSave().levelLastUnlocked, 1);
     }
 
+    // Started by nohup from a script, it plays on, and saves when it is asked to end by what it does not ignore.
     fs::remove_all(home.path() / "korvath");
     launch(installed / "korvath", Process::Stream::File, Process::Stream::File, "HUP INT");
     click(play);
