@@ -47,10 +47,7 @@ Options readOptions(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         const auto read = [&]<typename Number>(Number& number, Number least, Number most) {
-            number = platform::readNumber<Number>(platform::valueAfter(arguments, i), name);
-            if (number < least || number > most) {
-                throw platform::Refusal(fmt::format("{} takes a number from {} to {}", name, least, most));
-            }
+            number = platform::readNumber<Number>(platform::valueAfter(arguments, i), name, {least, most});
         };
         if (name == "--port") {
             read(options.port, std::uint16_t{1}, std::uint16_t{65535});

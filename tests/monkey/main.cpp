@@ -1,6 +1,7 @@
 // Sets the monkey on the game. The tests run it briefly; run it for hours, in both builds, before a release.
 
 #include <deque>
+#include <limits>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -19,6 +20,9 @@ Plays the game at random, once with each seed from FIRST to LAST, and tells what
 )";
 
 constexpr std::size_t LINES_REMEMBERED = 40;
+/// Of game time for one seed: up to a week, which the monkey plays in about an hour.
+constexpr platform::Range<double> MINUTES{0, 7 * 24 * 60};
+constexpr platform::Range<std::uint64_t> SEEDS{0, std::numeric_limits<std::uint64_t>::max()};
 
 struct Request {
     std::vector<std::uint64_t> seeds;
@@ -31,13 +35,13 @@ Request parse(const std::vector<std::string>& words) {
     Request request;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i] == "--minutes") {
-            request.minutes = readNumber<double>(platform::valueAfter(words, i), words[i]);
+            request.minutes = readNumber<double>(platform::valueAfter(words, i), words[i], MINUTES);
         } else if (words[i] == "--trace") {
             request.isTraced = true;
-        } else if (words[i].starts_with('-')) {
+        } else if (platform::isOption(words[i])) {
             throw platform::Refusal::unknownOption(words[i]);
         } else {
-            request.seeds.push_back(readNumber<std::uint64_t>(words[i], request.seeds.empty() ? "FIRST" : "LAST"));
+            platform::readFirstOrLast(request.seeds, words[i], SEEDS);
         }
     }
     if (request.seeds.empty()) throw platform::Refusal("name a seed");
@@ -65,8 +69,10 @@ bool survives(std::uint64_t seed, const Request& request, Coverage& coverage) {
 bool survivesAll(const Request& request) {
     Coverage coverage;
     bool isSound = true;
-    for (auto seed = request.seeds.front(); seed <= request.seeds.back(); ++seed) {
+    // The last seed ends the run, so that the largest of all cannot wrap round to the first.
+    for (auto seed = request.seeds.front();; ++seed) {
         isSound &= survives(seed, request, coverage);
+        if (seed == request.seeds.back()) break;
     }
     platform::StandardStreams::write(
         stdout, fmt::format("Windows: {}\nMissions started: {}\nMissions won: {}\n", fmt::join(coverage.windows, " "),

@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryTool,
                                          "korvath-server-load", "korvath-monkey"),
                          [](const auto& tool) { return nameOf(tool.param); });
 
+// Each value is held to its range and each name to the names there are before any work, so that none can crash the
+// game, run for ever or pass for a result.
 TEST_F(ToolsTest, NamesAValueThatItCannotTake) {
     const struct {
         std::string_view tool;
@@ -108,16 +110,40 @@ TEST_F(ToolsTest, NamesAValueThatItCannotTake) {
         std::string_view problem;
     } cases[]{
         {"korvath-rehearse", {"--tries", "many", "1"}, R"(not a number for --tries: "many")"},
+        {"korvath-rehearse", {"43"}, "FIRST takes a number from 1 to 42"},
+        {"korvath-rehearse", {"5", "3"}, "LAST comes before FIRST"},
+        {"korvath-rehearse", {"1", "2", "3"}, "unexpected argument 3"},
+        {"korvath-rehearse", {"--tries", "-1", "1"}, "--tries takes a number from 1 to 1000"},
+        {"korvath-rehearse", {"--hero", "bogus", "1"}, "--hero takes one of humron, phagien, syrinx"},
+        {"korvath-rehearse",
+         {"--companion", "humron", "1"},
+         "--companion takes one of blastor, cid, gamma9, nero, sutura, sensurian"},
+        {"moments", {"1", "p", "-1"}, "SECONDS takes a number from 0 to 3600"},
+        {"moments", {"--super", "1e30", "1", "p", "1"}, "--super takes a number from 0 to 3600"},
+        {"moments", {"--level", "11", "1", "p", "1"}, "--level takes a number from 1 to 10"},
+        {"moments", {"0", "p", "1"}, "MISSION takes a number from 1 to 42"},
+        {"moments", {"-x"}, "unknown option -x"},
+        {"shots", {"missing.svg", "--frames", "0"}, "--frames takes a number from 1 to 100"},
+        {"shots", {"missing.svg", "--scale", "99999999999999999999999"}, "--scale takes a number from 0.01 to 100"},
+        {"shots", {"missing.svg", "--back", "1000000"}, "--back takes a number from 0 to FFFFFF"},
         {"korvath-monkey", {"--minutes", "2", "soon"}, R"(not a number for FIRST: "soon")"},
+        {"korvath-monkey", {"--minutes", "-1", "1"}, "--minutes takes a number from 0 to 10080"},
+        {"korvath-monkey", {"-1"}, "FIRST takes a number from 0 to 18446744073709551615"},
+        {"korvath-monkey", {"5", "3"}, "LAST comes before FIRST"},
+        {"korvath-bench", {"bogus"}, "MEASUREMENT takes one of startup, soak, frames"},
         {"korvath-server-load", {"--port", "8642", "--clients", "5000"}, "--clients takes a number from 0 to 2000"},
         {"korvath-server", {"--port", "8642", "--db"}, "--db needs a value"},
+        {"korvath-server", {"--port", "70000"}, "--port takes a number from 1 to 65535"},
     };
     for (const auto& [tool, arguments, problem] : cases) {
         if (!isBuilt(tool)) continue;
         const auto refused = run(tool, arguments);
-        EXPECT_EQ(refused.status, USAGE_ERROR) << tool;
-        EXPECT_THAT(refused.errors, StartsWith(fmt::format("{}: {}\nUsage: {} ", tool, problem, tool)));
+        const auto command = fmt::format("{} {}", tool, fmt::join(arguments, " "));
+        EXPECT_EQ(refused.status, USAGE_ERROR) << command;
+        EXPECT_THAT(refused.errors, StartsWith(fmt::format("{}: {}\nUsage: {} ", tool, problem, tool))) << command;
+        EXPECT_EQ(refused.output, "") << command;
     }
+    EXPECT_THAT(leftInWork(), testing::IsEmpty());
 }
 
 struct ResultRun {

@@ -34,6 +34,8 @@ stage and never runs out of time, and tips are off.
 constexpr int STEPS_PER_SECOND = 60;
 constexpr double HOVER_HEIGHT = 330;
 constexpr double SPARE_SECONDS = 20;
+/// s. The hero never runs out of time, so a mission could go on for ever; flown, the longest takes 150 s.
+constexpr double LATEST_MOMENT = 3600;
 
 struct Request {
     int mission = 0;
@@ -46,35 +48,29 @@ struct Request {
 Request parse(const std::vector<std::string>& arguments) {
     using platform::readNumber;
     using platform::Refusal;
+    const platform::Range<double> times{0, LATEST_MOMENT};
     Request request;
     std::vector<std::string_view> positional;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--hero") {
-            request.crew.hero = platform::valueAfter(arguments, i);
-        } else if (argument == "--companion") {
-            request.crew.companion = platform::valueAfter(arguments, i);
-        } else if (argument == "--level") {
-            request.crew.level = readNumber<int>(platform::valueAfter(arguments, i), argument);
+        if (request.crew.takeOption(arguments, i)) {
+            continue;
         } else if (argument == "--super") {
-            request.supers.push_back(readNumber<double>(platform::valueAfter(arguments, i), argument));
-        } else if (argument.starts_with("--")) {
+            request.supers.push_back(readNumber<double>(platform::valueAfter(arguments, i), argument, times));
+        } else if (platform::isOption(argument)) {
             throw Refusal::unknownOption(argument);
         } else {
             positional.push_back(argument);
         }
     }
     if (positional.size() < 3) throw Refusal("name a mission, a prefix and at least one time");
-    request.mission = readNumber<int>(positional[0], "MISSION");
+    request.mission = readNumber<int>(positional[0], "MISSION", {1, Config::LEVELS_COUNT});
     request.prefix = positional[1];
     for (const auto time : positional | std::views::drop(2)) {
-        request.shots.push_back(readNumber<double>(time, "SECONDS"));
+        request.shots.push_back(readNumber<double>(time, "SECONDS", times));
     }
     std::ranges::sort(request.shots);
     std::ranges::sort(request.supers);
-    if (request.mission < 1 || request.mission > Config::LEVELS_COUNT) {
-        throw Refusal(fmt::format("there is no mission {}", request.mission));
-    }
     return request;
 }
 

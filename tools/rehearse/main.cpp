@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "config/Config.h"
 #include "platform/system/CommandLine.h"
 #include "platform/system/StandardStreams.h"
 #include "support/GameHarness.h"
@@ -31,17 +32,16 @@ struct Request {
     bool listsHits = false;
 };
 
+/// Enough to learn a mission's odds; a try takes a second or so.
+constexpr int MOST_TRIES = 1000;
+
 Request parse(const std::vector<std::string>& words) {
     using platform::readNumber;
     Request request;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (word == "--hero") {
-            request.crew.hero = platform::valueAfter(words, i);
-        } else if (word == "--companion") {
-            request.crew.companion = platform::valueAfter(words, i);
-        } else if (word == "--level") {
-            request.crew.level = readNumber<int>(platform::valueAfter(words, i), word);
+        if (request.crew.takeOption(words, i)) {
+            continue;
         } else if (word == "--novice") {
             request.hands = NOVICE;
         } else if (word == "--idle") {
@@ -49,13 +49,13 @@ Request parse(const std::vector<std::string>& words) {
         } else if (word == "--tablet") {
             request.screen = Screen::Tablet;
         } else if (word == "--tries") {
-            request.tries = readNumber<int>(platform::valueAfter(words, i), word);
+            request.tries = readNumber<int>(platform::valueAfter(words, i), word, {1, MOST_TRIES});
         } else if (word == "--hits") {
             request.listsHits = true;
-        } else if (word.starts_with('-')) {
+        } else if (platform::isOption(word)) {
             throw platform::Refusal::unknownOption(word);
         } else {
-            request.range.push_back(readNumber<int>(word, request.range.empty() ? "FIRST" : "LAST"));
+            platform::readFirstOrLast(request.range, word, {1, Config::LEVELS_COUNT});
         }
     }
     if (request.range.empty()) throw platform::Refusal("name a mission");

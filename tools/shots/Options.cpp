@@ -21,6 +21,18 @@ animations. What does not fit on one sheet goes on to shot-2.png and so on.
   --plain       without the marks at the origins and the outlines of text boxes
 )";
 
+namespace {
+
+// Smaller, a stage is a few pixels wide; larger, a page shows a few pixels of the art.
+constexpr platform::Range<double> SCALES{0.01, 100};
+/// Of one animation: more would fill pages with pictures that hardly differ.
+constexpr platform::Range<int> FRAMES{1, 100};
+/// s; longer than any movie or mission.
+constexpr platform::Range<double> TIMES{0, 3600};
+constexpr platform::Range<std::uint32_t> COLOURS{0, 0xFFFFFF};
+
+}  // namespace
+
 Options::Options(const std::vector<std::string>& arguments) {
     using platform::readNumber;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -29,15 +41,15 @@ Options::Options(const std::vector<std::string>& arguments) {
         if (option == "-o") {
             output = value();
         } else if (option == "--scale") {
-            scale = readNumber<double>(value(), option);
+            scale = readNumber<double>(value(), option, SCALES);
         } else if (option == "--frames") {
-            frames = std::max(readNumber<int>(value(), option), 1);
+            frames = readNumber<int>(value(), option, FRAMES);
         } else if (option == "--time") {
-            time = std::max(readNumber<double>(value(), option), 0.0);
+            time = readNumber<double>(value(), option, TIMES);
         } else if (option == "--skin") {
             skin = value();
         } else if (option == "--back") {
-            background = readNumber<std::uint32_t>(value(), option, 16);
+            background = readNumber<std::uint32_t>(value(), option, COLOURS, 16);
         } else if (option == "--plain") {
             hasGuides = false;
         } else if (option.starts_with('-')) {
@@ -49,7 +61,6 @@ Options::Options(const std::vector<std::string>& arguments) {
         }
     }
     if (source.empty()) throw platform::Refusal("name a source");
-    if (scale.value_or(1) <= 0) throw platform::Refusal("--scale must be more than 0");
 }
 
 bool Options::wants(const std::string& name) const {

@@ -15,6 +15,10 @@ Refusal Refusal::notANumber(std::string_view text, std::string_view what) {
     return Refusal("not a number for " + std::string(what) + ": \"" + std::string(text) + '"');
 }
 
+Refusal Refusal::outOfRange(std::string_view what, std::string_view least, std::string_view most) {
+    return Refusal(std::string(what) + " takes a number from " + std::string(least) + " to " + std::string(most));
+}
+
 CommandLine::CommandLine(std::string_view name, std::string_view usage, Output output)
     : name_(name), usage_(usage), output_(output) {
     if (!usage_.ends_with('\n')) usage_ += '\n';
@@ -54,6 +58,20 @@ void refuseOptions(const std::vector<std::string>& arguments) {
 const std::string& valueAfter(const std::vector<std::string>& arguments, std::size_t& index) {
     if (index + 1 >= arguments.size()) throw Refusal(arguments.at(index) + " needs a value");
     return arguments[++index];
+}
+
+std::string readName(std::string_view text, std::string_view what, const std::vector<std::string_view>& names) {
+    if (std::ranges::find(names, text) != names.end()) return std::string(text);
+    std::string refusal = std::string(what) + " takes one of ";
+    for (const auto& name : names) refusal.append(name).append(name == names.back() ? "" : ", ");
+    throw Refusal(refusal);
+}
+
+bool isOption(std::string_view word) {
+    double number = 0;
+    const auto read = std::from_chars(word.data(), word.data() + word.size(), number);
+    const bool isNumber = read.ptr == word.data() + word.size() && read.ec != std::errc::invalid_argument;
+    return word.starts_with('-') && !isNumber;
 }
 
 }  // namespace platform

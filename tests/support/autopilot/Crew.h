@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvath::test {
 
@@ -31,6 +32,11 @@ struct CrewChoice {
 
     bool isEmpty() const { return !hero && !companion && !level; }
     Crew appliedTo(Crew crew) const;
+
+    /// Takes "--hero ID", "--companion ID" or "--level N" at `index` of a command line, moving `index` on to its
+    /// value, and says whether the word there was one of these. Refuses a character that the game has not, or not
+    /// of that kind, and a level that no character reaches.
+    bool takeOption(const std::vector<std::string>& words, std::size_t& index);
 };
 
 }  // namespace korvath::test
