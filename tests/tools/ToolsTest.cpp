@@ -146,6 +146,15 @@ TEST_F(ToolsTest, NamesAValueThatItCannotTake) {
     EXPECT_THAT(leftInWork(), testing::IsEmpty());
 }
 
+// The largest seed must not wrap round to seed 0 and go on for ever.
+TEST_F(ToolsTest, TheMonkeyStopsAtTheLastSeedOfAll) {
+    if (!isBuilt("korvath-monkey")) GTEST_SKIP() << "korvath-monkey is not built here";
+    const auto played = run("korvath-monkey", {"--minutes", "0", "18446744073709551615"});
+    EXPECT_EQ(played.status, 0) << played.errors;
+    EXPECT_THAT(played.output, StartsWith("Seed 18446744073709551615: "));
+    EXPECT_THAT(played.output, testing::Not(testing::HasSubstr("Seed 0:")));
+}
+
 struct ResultRun {
     std::string_view tool;
     std::vector<std::string> arguments;
