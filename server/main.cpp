@@ -31,7 +31,7 @@ Options readOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--db") {
             options.database = value;
         } else {
-            options.port = platform::readNumber<std::uint16_t>(value, name, {1, 65535});
+            options.port = platform::readNumber<std::uint16_t>(value, name, {0, 65535});  // 0 takes any free port
         }
     }
     return options;

@@ -133,7 +133,7 @@ TEST_F(ToolsTest, NamesAValueThatItCannotTake) {
         {"korvath-bench", {"bogus"}, "MEASUREMENT takes one of startup, soak, frames"},
         {"korvath-server-load", {"--port", "8642", "--clients", "5000"}, "--clients takes a number from 0 to 2000"},
         {"korvath-server", {"--port", "8642", "--db"}, "--db needs a value"},
-        {"korvath-server", {"--port", "70000"}, "--port takes a number from 1 to 65535"},
+        {"korvath-server", {"--port", "70000"}, "--port takes a number from 0 to 65535"},
     };
     for (const auto& [tool, arguments, problem] : cases) {
         if (!isBuilt(tool)) continue;
