@@ -532,6 +532,29 @@ TEST_F(DamagedArchiveTest, TheBoxRefusesArgumentsThatItCannotUse) {
     }
 }
 
+// Without a window manager the keys go to the window under the pointer, unless a window, as it went, left the focus to
+// no window at all. Two games that failed at once each show a box, one above the other.
+TEST_F(DamagedArchiveTest, OnceOneOfTwoBoxesIsClosedTheOtherTakesTheKeys) {
+    for (const std::string key : {"Return", "Escape"}) {
+        launchWith(reel::writeZip({{"version", "3"}}));
+        awaitTheBox();
+        Process other({copy.string()}, home.path());
+        await("the other box", [&] {
+            return other.errors().find("could not be loaded") != std::string::npos &&
+                   desktop.shownWindows().size() == 2;
+        });
+        // The box that came last has the focus, wherever the pointer is.
+        desktop.pointAt({0, 0});
+        desktop.press("Return");
+        EXPECT_TRUE(eventually([&] { return other.status().has_value(); }, std::chrono::seconds(10))) << key;
+        ASSERT_FALSE(program->status().has_value()) << "The box underneath took the key";
+
+        desktop.pointAt(middleOfTheBox());
+        desktop.press(key);
+        awaitTheEnd(key);
+    }
+}
+
 /// The desktop has the fonts for SDL's own message box, which SDL draws in a process of its own.
 class SdlMessageBoxTest : public DamagedArchiveTest {
 protected:

@@ -9,6 +9,7 @@
 
 #include "platform/display/BuiltInFont.h"
 #include "platform/display/TextLayout.h"
+#include "platform/system/InputFocus.h"
 
 namespace platform {
 
@@ -85,6 +86,12 @@ Surface pictureOf(std::string_view message, SDL_Point size) {
     return picture;
 }
 
+/// As the game's window goes, so that the keys reach the window under the pointer, another box among them.
+void closeWindow(SDL_Window* window) {
+    handBackTheFocus(window);
+    SDL_DestroyWindow(window);
+}
+
 bool dismisses(const SDL_Event& event) {
     return event.type == SDL_QUIT || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONUP ||
            event.type == SDL_FINGERUP;
@@ -101,9 +108,9 @@ void showMessageWindow(const std::string& title, const std::string& message) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const auto size = windowSize();
     const auto picture = pictureOf(message, size);
-    const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
+    const std::unique_ptr<SDL_Window, decltype(&closeWindow)> window(
         required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, 0)),
-        SDL_DestroyWindow);
+        closeWindow);
 
     SDL_Event event;
     do {

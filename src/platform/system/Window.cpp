@@ -6,8 +6,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/TextureStorage.h"
@@ -15,6 +13,7 @@
 #include "platform/system/Engine.h"
 #include "platform/system/ErrorBox.h"
 #include "platform/system/HangupRequest.h"
+#include "platform/system/InputFocus.h"
 
 namespace platform {
 
@@ -115,21 +114,6 @@ void stopVideo() {
     if (SDL_WasInit(0) != 0) return;
     SDL_Quit();
     HangupRequest::stopListening();
-}
-
-/// Without a window manager SDL gives its window the focus so that, once the window has gone, no window has it: every
-/// key would be lost, those for the error box that comes next among them. The focus follows the pointer instead.
-void handBackTheFocus(SDL_Window* window) {
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return;
-    Display* display = system.info.x11.display;
-    ::Window focus = None;
-    int revertTo = RevertToNone;
-    XGetInputFocus(display, &focus, &revertTo);
-    if (focus == system.info.x11.window && revertTo == RevertToNone) {
-        XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
-    }
 }
 
 }  // namespace
