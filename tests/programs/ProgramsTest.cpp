@@ -19,6 +19,7 @@
 #include "progression/SaveData.h"
 #include "progression/Saver.h"
 #include "reel/archive/Zip.h"
+#include "support/ChosenFonts.h"
 #include "support/GameHarness.h"
 #include "support/SmallLibrary.h"
 #include "ui/UIController.h"
@@ -530,6 +531,33 @@ TEST_F(DamagedArchiveTest, TheBoxRefusesArgumentsThatItCannotUse) {
         EXPECT_THAT(script.errors(), testing::StartsWith("korvath: " + why + ". Usage: korvath --show-error-box PID"));
         EXPECT_FALSE(showsAWindow()) << command;
     }
+}
+
+// A path that the box quotes may be in any script. What the typeface lacks comes from a font of the desktop, or else
+// shows as a stand-in that says which character it was: no character is left out, and the path can be found.
+TEST_F(DamagedArchiveTest, TheBoxDrawsEveryCharacterOfItsMessage) {
+    const ChosenFonts fonts({ChosenFonts::CJK});
+    const auto pictureOf = [this](const std::string& message) {
+        Process script({"sh", "-c", R"("$0" --show-error-box $$ Title "$1")", copy.string(), message}, home.path());
+        EXPECT_TRUE(eventually([this] { return showsAWindow(); })) << message;
+        auto picture = desktop.screenshot();
+        for (auto again = desktop.screenshot(); again.pixels != picture.pixels; again = desktop.screenshot()) {
+            picture = std::move(again);
+        }
+        desktop.press("Return");
+        EXPECT_EQ(script.waitForEnd(), 0) << message;
+        EXPECT_TRUE(eventually([this] { return !showsAWindow(); })) << message;
+        return picture.pixels;
+    };
+    const auto withoutIt = pictureOf("Cannot read '/ab'");
+    const std::pair<std::string, std::string> characters[]{
+        {"Latin", "é"}, {"Greek", "λ"}, {"Cyrillic", "Ж"}, {"CJK", "测"}, {"of no font", "\uE000"},
+    };
+    for (const auto& [script, character] : characters) {
+        EXPECT_TRUE(pictureOf("Cannot read '/a" + character + "b'") != withoutIt) << "Left out: " << script;
+    }
+    EXPECT_TRUE(pictureOf("Cannot read '/a\uE000b'") != pictureOf("Cannot read '/a\uE001b'"))
+        << "The stand-ins do not say which character they stand for";
 }
 
 // Without a window manager the keys go to the window under the pointer, unless a window, as it went, left the focus to

@@ -26,7 +26,7 @@ using Packing = std::array<stbtt_packedchar, CHARACTER_COUNT>;
 
 /// Draws the glyphs in white, and says in `packing` where each lies.
 Bitmap drawSheet(Packing& packing) {
-    const auto* outlines = reinterpret_cast<const unsigned char*>(builtInFontFiles().begin()->bytes.data());
+    const auto* outlines = reinterpret_cast<const unsigned char*>(builtInTypeface().data());
     std::vector<unsigned char> coverage(SHEET_SIDE * SHEET_SIDE);
     stbtt_pack_context packer;
     stbtt_PackBegin(&packer, coverage.data(), SHEET_SIDE, SHEET_SIDE, 0, GLYPH_SPACING, nullptr);
@@ -56,9 +56,8 @@ std::shared_ptr<BitmapFont> makeFont() {
 
 }  // namespace
 
-Bitmap builtInFontSheet() {
-    Packing packing{};
-    return drawSheet(packing);
+std::string_view builtInTypeface() {
+    return builtInFontFiles().begin()->bytes;
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::builtIn() {

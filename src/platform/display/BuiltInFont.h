@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/render/Bitmap.h"
+#include <string_view>
 
 namespace platform {
 
-/// The white picture from which the glyphs of `BitmapFont::builtIn()` are cut, for drawing them without the GPU.
-Bitmap builtInFontSheet();
+/// The outlines of the typeface of `BitmapFont::builtIn()`, a TrueType file that is part of the program.
+std::string_view builtInTypeface();
 
 }  // namespace platform

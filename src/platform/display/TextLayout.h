@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct TextLayout {
     };
 
     TextLayout(std::string_view utf8, const Style& style);
+
+    /// The characters that a layout of `utf8` places: a byte that begins no character stands for U+FFFD.
+    static std::u32string characters(std::string_view utf8);
 
     std::shared_ptr<const BitmapFont> font;  ///< it owns the glyphs' textures
     std::vector<PlacedGlyph> glyphs;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL.h>
 
-#include "platform/display/BuiltInFont.h"
+#include "platform/display/GlyphSheet.h"
 #include "platform/display/TextLayout.h"
 #include "platform/system/InputFocus.h"
 
@@ -26,6 +27,7 @@ constexpr Rectangle MESSAGE_BOX{48, 48, 1184, 312};
 constexpr Rectangle HINT_BOX{48, 360, 1184, 60};
 constexpr SDL_Color MESSAGE_COLOR{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr SDL_Color HINT_COLOR{0x8F, 0xC8, 0xE8, 0xFF};
+constexpr std::string_view HINT = "Click to close";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -39,31 +41,46 @@ Surface blankSurface(int width, int height) {
     return {required(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)), SDL_FreeSurface};
 }
 
+/// A surface to draw from, whose pixels stay those of `bitmap`.
+Surface readingFrom(const Bitmap& bitmap) {
+    // SDL writes nothing to a surface that is only drawn from.
+    auto* pixels = const_cast<std::uint8_t*>(bitmap.pixels.data());
+    return {
+        required(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32,
+                                                    bitmap.width * Bitmap::BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32)),
+        SDL_FreeSurface};
+}
+
 SDL_Rect inWholePixels(const Rectangle& area) {
     const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
     return {whole(area.x), whole(area.y), whole(area.width), whole(area.height)};
 }
 
-void write(SDL_Surface& page, std::string_view text, const Rectangle& box, SDL_Color color) {
-    auto sheet = builtInFontSheet();
-    const Surface glyphs(
-        required(SDL_CreateRGBSurfaceWithFormatFrom(sheet.pixels.data(), sheet.width, sheet.height, 32,
-                                                    sheet.width * Bitmap::BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32)),
-        SDL_FreeSurface);
-    SDL_SetSurfaceColorMod(glyphs.get(), color.r, color.g, color.b);
+/// The glyphs of the message and the hint, which the box draws without the GPU.
+class Glyphs {
+public:
+    explicit Glyphs(std::string_view message)
+        : glyphs_({message, HINT}, static_cast<int>(FONT_SIZE)), sheet_(readingFrom(glyphs_.sheet())) {}
 
-    const TextLayout layout(text, {.font = BitmapFont::builtIn(),
-                                   .fontSize = FONT_SIZE,
-                                   .box = {box.width, box.height},
-                                   .hAlign = HAlign::Center,
-                                   .vAlign = VAlign::Center,
-                                   .shrinksToFit = true});
-    for (const auto& [texture, area] : layout.glyphs) {
-        const auto from = inWholePixels(texture->patches().front().region);
-        auto to = inWholePixels({box.x + area.x, box.y + area.y, area.width, area.height});
-        SDL_BlitScaled(glyphs.get(), &from, &page, &to);
+    void write(SDL_Surface& page, std::string_view text, const Rectangle& box, SDL_Color color) const {
+        SDL_SetSurfaceColorMod(sheet_.get(), color.r, color.g, color.b);
+        const TextLayout layout(text, {.font = glyphs_.font(),
+                                       .fontSize = FONT_SIZE,
+                                       .box = {box.width, box.height},
+                                       .hAlign = HAlign::Center,
+                                       .vAlign = VAlign::Center,
+                                       .shrinksToFit = true});
+        for (const auto& [texture, area] : layout.glyphs) {
+            const auto from = inWholePixels(texture->patches().front().region);
+            auto to = inWholePixels({box.x + area.x, box.y + area.y, area.width, area.height});
+            SDL_BlitScaled(sheet_.get(), &from, &page, &to);
+        }
     }
-}
+
+private:
+    GlyphSheet glyphs_;
+    Surface sheet_;
+};
 
 /// The window's size: its own, or less on a screen too small for it.
 SDL_Point windowSize() {
@@ -78,8 +95,9 @@ SDL_Point windowSize() {
 Surface pictureOf(std::string_view message, SDL_Point size) {
     const auto page = blankSurface(WIDTH * OVERSAMPLING, HEIGHT * OVERSAMPLING);
     SDL_FillRect(page.get(), nullptr, BACKGROUND_COLOR);
-    write(*page, message, MESSAGE_BOX, MESSAGE_COLOR);
-    write(*page, "Click to close", HINT_BOX, HINT_COLOR);
+    const Glyphs glyphs(message);
+    glyphs.write(*page, message, MESSAGE_BOX, MESSAGE_COLOR);
+    glyphs.write(*page, HINT, HINT_BOX, HINT_COLOR);
 
     auto picture = blankSurface(size.x, size.y);
     SDL_SoftStretchLinear(page.get(), nullptr, picture.get(), nullptr);
