@@ -296,12 +296,11 @@ Bitmap pack(const std::vector<Drawing>& drawings, std::vector<Rectangle>& region
     Bitmap sheet(width, std::max(1, y + rowHeight), CLEAR_WHITE);
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         const auto& picture = drawings[i].picture;
-        const auto rowBytes = static_cast<std::size_t>(picture.width) * Bitmap::BYTES_PER_PIXEL;
+        const int left = static_cast<int>(regions[i].x), top = static_cast<int>(regions[i].y);
+        const auto rowBytes = static_cast<std::ptrdiff_t>(picture.width) * Bitmap::BYTES_PER_PIXEL;
         for (int row = 0; row < picture.height; ++row) {
-            const auto to =
-                (static_cast<std::size_t>(regions[i].y + row) * sheet.width + regions[i].x) * Bitmap::BYTES_PER_PIXEL;
-            std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), rowBytes,
-                        sheet.pixels.begin() + static_cast<std::ptrdiff_t>(to));
+            const auto to = (static_cast<std::ptrdiff_t>(top + row) * sheet.width + left) * Bitmap::BYTES_PER_PIXEL;
+            std::copy_n(picture.pixels.begin() + row * rowBytes, rowBytes, sheet.pixels.begin() + to);
         }
     }
     return sheet;
