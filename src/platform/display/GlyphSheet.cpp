@@ -15,7 +15,7 @@
 #include FT_FREETYPE_H
 
 #include "platform/display/BuiltInFont.h"
-#include "platform/display/TextLayout.h"
+#include "platform/display/Unicode.h"
 
 namespace platform {
 
@@ -312,7 +312,7 @@ GlyphSheet::GlyphSheet(std::initializer_list<std::string_view> texts, int size) 
     // In order, so that the same texts give the same sheet.
     std::set<char32_t> characters;
     for (const auto text : texts) {
-        for (const char32_t character : TextLayout::characters(text)) {
+        for (const char32_t character : decodeUtf8(text)) {
             if (!isControl(character)) characters.insert(character);
         }
     }

@@ -93,23 +93,8 @@ double largestSizeThatFits(std::u32string_view text, const TextLayout::Style& st
 
 }  // namespace
 
-std::u32string TextLayout::characters(std::string_view utf8) {
-    std::u32string text;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at++]);
-        const int length = std::countl_one(lead);
-        char32_t character = lead & (0x7F >> length);
-        int missing = std::max(length - 1, 0);
-        for (; missing > 0 && at < utf8.size() && (utf8[at] & 0xC0) == 0x80; --missing) {
-            character = character << 6 | (utf8[at++] & 0x3F);
-        }
-        text += missing > 0 || length == 1 || length > 4 ? REPLACEMENT_CHARACTER : character;
-    }
-    return text;
-}
-
 TextLayout::TextLayout(std::string_view utf8, const Style& style) : font(style.font) {
-    const std::u32string text = characters(utf8);
+    const std::u32string text = decodeUtf8(utf8);
     const double scale = (style.shrinksToFit ? largestSizeThatFits(text, style) : style.fontSize) / font->size();
     const double lineHeight = font->lineHeight() * scale;
 

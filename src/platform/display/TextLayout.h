@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,9 +25,6 @@ struct TextLayout {
     };
 
     TextLayout(std::string_view utf8, const Style& style);
-
-    /// The characters that a layout of `utf8` places: a byte that begins no character stands for U+FFFD.
-    static std::u32string characters(std::string_view utf8);
 
     std::shared_ptr<const BitmapFont> font;  ///< it owns the glyphs' textures
     std::vector<PlacedGlyph> glyphs;
