@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include <fmt/format.h>
 
 #include "platform/system/CommandLine.h"
+#include "platform/system/Leftovers.h"
 #include "platform/system/StandardStreams.h"
 #include "server/Commands.h"
 
@@ -23,8 +25,7 @@ std::int64_t drawScore(std::mt19937& random) {
     return static_cast<std::int64_t>(std::lognormal_distribution(12.0, 3.0)(random));
 }
 
-void fill(const std::string& path, std::mt19937& random) {
-    Database database(path);
+void fill(Database& database, std::mt19937& random) {
     database.run("PRAGMA cache_size = -262144");  // KiB
     Leaderboards leaderboards(database);
     database.transaction([&] {
@@ -50,8 +51,15 @@ void measure(Commands& commands, const std::string& command, const std::function
 
 /// Fills a new database at `path`, and then times the commands on it.
 void bench(const std::string& path) {
+    // Its journals come with the first connection and go with the last, so this one, open until the end, makes them
+    // once and for all while a request to end the program waits.
+    std::optional<Database> database;
+    const platform::Leftovers unfinished([&] {
+        database.emplace(path);
+        return platform::Leftovers::Paths{path, path + "-wal", path + "-shm"};
+    });
     std::mt19937 random;
-    fill(path, random);
+    fill(*database, random);
 
     Commands commands(path);
     const auto anyone = [&] { return std::to_string(random() % PLAYERS); };

@@ -1,14 +1,15 @@
 // korvath-server-load --port N [--clients C] [--seconds S] [--idle I] [--trickle T]
 //
 // Loads a server on this machine's loopback address for a few seconds and prints, as `name value` lines, how long
-// its answers took. Each of C clients opens a connection per request, as the game does, and asks in turn for the
-// global list, a place and a score post. Meanwhile I connections stay open and send nothing, and T connections send
-// one byte of a request every three seconds; each opens again whenever the server closes it.
+// its answers took. It fails if any request did. Each of C clients opens a connection per request, as the game does,
+// and asks in turn for the global list, a place and a score post. Meanwhile I connections stay open and send nothing,
+// and T connections send one byte of a request every three seconds; each opens again whenever the server closes it.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -200,6 +201,10 @@ void load(const Options& options) {
         stdout, fmt::format("requests {}\nfailures {}\np50_ms {:.1f}\np99_ms {:.1f}\nmax_ms {:.1f}\nover_1s {}\n",
                             times.size(), failures.load(), at(0.5), at(0.99), times.empty() ? 0.0 : times.back(),
                             std::ranges::count_if(times, [](double ms) { return ms > 1000; })));
+    // Such as when the server stops under the load: refusals come fast and would pass for quick answers.
+    if (failures > 0) {
+        throw std::runtime_error(fmt::format("{} of {} requests failed", failures.load(), times.size()));
+    }
 }
 
 }  // namespace

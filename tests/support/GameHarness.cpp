@@ -17,6 +17,7 @@
 #include "platform/system/Console.h"
 #include "platform/system/Device.h"
 #include "platform/system/Engine.h"
+#include "platform/system/Leftovers.h"
 #include "platform/system/MainQueue.h"
 #include "platform/system/Random.h"
 #include "platform/system/Window.h"
@@ -185,9 +186,12 @@ Bitmap GameHarness::screenshot() {
 }
 
 void GameHarness::savePng(const std::filesystem::path& file) {
-    if (!(std::ofstream(file, std::ios::binary) << screenshot().toPng())) {
-        throw std::runtime_error("Cannot write " + file.string());
-    }
+    const auto png = screenshot().toPng();
+    // A request to end the program waits for the picture to be written: none is left cut short.
+    const Leftovers picture([&] {
+        if (!(std::ofstream(file, std::ios::binary) << png)) throw std::runtime_error("Cannot write " + file.string());
+        return Leftovers::Paths{file};
+    });
 }
 
 void GameHarness::tap(std::string_view path) {

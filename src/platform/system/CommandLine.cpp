@@ -43,8 +43,10 @@ int CommandLine::run(int argc, char** argv, const Main& main) const {
         }
     }
 
+    // A log whose output was closed from the start was not wanted, even its usage, whereas results were.
+    const bool isResult = output_ == Output::Result || (isHelp && !StandardStreams::wasClosed(stdout));
     const int lost = StandardStreams::lostWrite(stdout);
-    if (lost == 0 || (output_ == Output::Log && !isHelp)) return status;
+    if (lost == 0 || !isResult) return status;
     const auto* const what = isHelp ? ": its usage could not be written: " : ": its results could not be written: ";
     StandardStreams::writeLine(stderr, name_ + what + std::generic_category().message(lost));
     return status != 0 ? status : 1;

@@ -46,8 +46,9 @@ public:
     /// What main() returns. Guards the standard streams first, then prints the usage on standard output if any
     /// argument is "--help" and otherwise runs `main` with the arguments. A `Refusal` from it ends the program with 2,
     /// after the reason and the usage on standard error, and any other exception with 1, after its message. If a
-    /// result was lost, as on a full disk or in a pipe whose reader has gone, the program says so on standard error
-    /// and ends with 1 unless it was to end with another failure.
+    /// result was lost, as on a full disk, in a pipe whose reader has gone or on a standard output that was closed, the
+    /// program says so on standard error and ends with 1 unless it was to end with another failure. A program whose
+    /// output is a log takes a closed standard output as one that it was meant not to have.
     int run(int argc, char** argv, const Main& main) const;
 
 private:

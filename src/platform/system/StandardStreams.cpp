@@ -1,5 +1,6 @@
 #include "platform/system/StandardStreams.h"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <map>
@@ -40,12 +41,16 @@ Losses& losses() {
     return losses;
 }
 
+/// Set by `guard` alone, before there are threads.
+std::array<bool, STDERR_FILENO + 1> closedAtStart{};
+
 }  // namespace
 
 void StandardStreams::guard() {
     // Each takes the lowest free number, which is its own once those before it are open.
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
+        closedAtStart[stream] = true;
         open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     }
 
@@ -58,7 +63,13 @@ void StandardStreams::guard() {
     sigaction(SIGPIPE, &handling, nullptr);
 }
 
+bool StandardStreams::wasClosed(std::FILE* stream) {
+    const int number = fileno(stream);
+    return number >= 0 && static_cast<std::size_t>(number) < closedAtStart.size() && closedAtStart[number];
+}
+
 void StandardStreams::write(std::FILE* stream, std::string_view text) {
+    if (wasClosed(stream)) return losses().note(stream, EBADF);
     std::optional<int> error;
     if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) error = errno;
     if (std::fflush(stream) != 0 && !error) error = errno;
