@@ -56,7 +56,7 @@ void bench(const std::string& path) {
     std::optional<Database> database;
     const platform::Leftovers unfinished([&] {
         database.emplace(path);
-        return platform::Leftovers::Paths{path, path + "-wal", path + "-shm"};
+        return platform::Leftovers::Paths{path, path + "-journal", path + "-wal", path + "-shm"};
     });
     std::mt19937 random;
     fill(*database, random);

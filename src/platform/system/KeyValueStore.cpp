@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/system/Leftovers.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -110,6 +112,11 @@ std::optional<std::string> KeyValueStore::read(std::string_view key) const {
 }
 
 void KeyValueStore::write(std::string_view key, std::string_view value) const {
+    // A program asked to end in the meantime may be removing the folder, which this would make again.
+    Leftovers::holdOff([&] { writeNow(key, value); });
+}
+
+void KeyValueStore::writeNow(std::string_view key, std::string_view value) const {
     fs::create_directories(folder_);
     const File folder(folder_, O_RDONLY | O_DIRECTORY);
     folder.lock();  // A second running game would write into the same draft.
@@ -129,12 +136,16 @@ void KeyValueStore::write(std::string_view key, std::string_view value) const {
 }
 
 fs::path KeyValueStore::setAside(std::string_view key) const {
-    for (int number = 1;; ++number) {
-        fs::path place = folder_ / (std::string(key) + ".kept-" + std::to_string(number));
-        if (fs::exists(place)) continue;
-        fs::rename(folder_ / key, place);
-        return place;
-    }
+    fs::path place;
+    Leftovers::holdOff([&] {
+        for (int number = 1; place.empty(); ++number) {
+            const fs::path free = folder_ / (std::string(key) + ".kept-" + std::to_string(number));
+            if (fs::exists(free)) continue;
+            fs::rename(folder_ / key, free);
+            place = free;
+        }
+    });
+    return place;
 }
 
 }  // namespace platform

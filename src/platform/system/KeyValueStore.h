@@ -27,6 +27,8 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    void writeNow(std::string_view key, std::string_view value) const;
+
     std::filesystem::path folder_;
 };
 

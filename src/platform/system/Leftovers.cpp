@@ -133,4 +133,9 @@ void Leftovers::remove() {
     holdings().held.erase(&paths_);
 }
 
+void Leftovers::holdOff(const std::function<void()>& work) {
+    const std::scoped_lock lock(holdings().mutex);
+    work();
+}
+
 }  // namespace platform

@@ -30,6 +30,11 @@ public:
     /// Removes them now, as a request would, and lets go of them.
     void remove();
 
+    /// Runs `work`, which may make files where others are held, as a save does in a temporary folder that is its home,
+    /// from whichever thread. A request that comes meanwhile waits for it, so that nothing that it makes can outlast
+    /// the removal; hence it should be short. Without any object, it only runs `work`.
+    static void holdOff(const std::function<void()>& work);
+
 private:
     Paths paths_;
 };
