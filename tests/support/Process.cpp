@@ -73,7 +73,7 @@ std::string contentsOf(const std::filesystem::path& file) {
 }
 
 Process::Process(const std::vector<std::string>& command, const std::filesystem::path& folder, Stream output,
-                 Stream errors, const std::filesystem::path& workingFolder) {
+                 Stream errors, const std::filesystem::path& workingFolder, Network network) {
     static int started = 0;
     outputFile_ = folder / (std::to_string(++started) + ".out");
     errorFile_ = folder / (std::to_string(started) + ".err");
@@ -89,7 +89,7 @@ Process::Process(const std::vector<std::string>& command, const std::filesystem:
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     redirect(STDOUT_FILENO, output, outputFile_);
     redirect(STDERR_FILENO, errors, errorFile_);
-    if ((workingFolder.empty() || chdir(workingFolder.c_str()) == 0) && forbidNetwork()) {
+    if ((workingFolder.empty() || chdir(workingFolder.c_str()) == 0) && (network == Network::Open || forbidNetwork())) {
         execvp(words.front(), words.data());
     }
     perror(words.front());

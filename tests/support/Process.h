@@ -18,7 +18,7 @@ inline constexpr std::chrono::seconds PATIENCE{120};
 bool eventually(const std::function<bool()>& isDone, std::chrono::milliseconds patience = PATIENCE,
                 std::chrono::milliseconds step = std::chrono::milliseconds(20));
 
-/// Another program, which has no network and does not outlive this object or this process.
+/// Another program, which has no network unless it is given one, and does not outlive this object or this process.
 class Process {
 public:
     /// What the program is given for its standard output or error.
@@ -31,10 +31,14 @@ public:
         FullDisk
     };
 
+    /// Whether the program may open a connection, as one does that tests a server on this machine.
+    enum class Network { None, Open };
+
     /// The program inherits the environment, and the working folder unless it is given one. What it prints to a
     /// `Stream::File` is kept in `folder`.
     Process(const std::vector<std::string>& command, const std::filesystem::path& folder, Stream output = Stream::File,
-            Stream errors = Stream::File, const std::filesystem::path& workingFolder = {});
+            Stream errors = Stream::File, const std::filesystem::path& workingFolder = {},
+            Network network = Network::None);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
