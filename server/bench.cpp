@@ -51,11 +51,12 @@ void measure(Commands& commands, const std::string& command, const std::function
 
 /// Fills a new database at `path`, and then times the commands on it.
 void bench(const std::string& path) {
-    // Its journals come with the first connection and go with the last, so this one, open until the end, makes them
-    // once and for all while a request to end the program waits.
+    // Its journals come with the first read and go with the last connection, so this one, open until the end, makes
+    // them once and for all while a request to end the program waits.
     std::optional<Database> database;
     const platform::Leftovers unfinished([&] {
         database.emplace(path);
+        database->run("SELECT count(*) FROM sqlite_schema");
         return platform::Leftovers::Paths{path, path + "-journal", path + "-wal", path + "-shm"};
     });
     std::mt19937 random;
