@@ -13,7 +13,7 @@ Takes every measurement, or only MEASUREMENT: startup, soak or frames.)";
     return platform::CommandLine("korvath-bench", USAGE).run(argc, argv, [](const std::vector<std::string>& arguments) {
         platform::refuseOptions(arguments);
         if (arguments.size() > 1) throw platform::Refusal("one measurement or all of them");
-        // Start-up comes first: it forks, which is only safe while there are no threads. The soak comes next,
+        // Start-up comes first: it forks, which is only safe while no other thread is at work. The soak comes next,
         // since what the frames leave behind would be freed in the middle of it and hide a leak.
         const std::pair<std::string_view, void (*)()> measurements[] = {
             {"startup", measureStartUp}, {"soak", measureSoak}, {"frames", measureFrames}};
