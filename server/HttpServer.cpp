@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "platform/system/StandardStreams.h"
+#include "platform/system/StopSignals.h"
 
 namespace korvath::server {
 
@@ -295,23 +296,14 @@ int bindTo(GuardedServer& server, const std::string& host, int port) {
     return bound;
 }
 
-/// What asks the server to stop: Ctrl+C, a service manager, the terminal that started it closing.
-constexpr std::array STOP_SIGNALS{SIGINT, SIGTERM, SIGHUP};
-
-bool isIgnored(int signal) {
-    struct sigaction action {};
-    sigaction(signal, nullptr, &action);
-    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
-}
-
 /// Holds the stop signals back from this thread and those it starts, so that one thread can wait for them. One that
 /// the server was started with ignored, as nohup or a script's `&` starts it, stays ignored: a signal held back is
 /// kept for whoever waits for it, even one that is ignored.
 sigset_t blockStopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
-    for (const int signal : STOP_SIGNALS) {
-        if (!isIgnored(signal)) sigaddset(&signals, signal);
+    for (const int signal : platform::StopSignals::ALL) {
+        if (!platform::StopSignals::isIgnored(signal)) sigaddset(&signals, signal);
     }
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return signals;

@@ -17,7 +17,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <pthread.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -27,6 +26,7 @@
 #include "platform/system/Console.h"
 #include "platform/system/HangupRequest.h"
 #include "platform/system/MessageWindow.h"
+#include "platform/system/StopSignals.h"
 #include "platform/system/Window.h"
 
 extern char** environ;
@@ -60,23 +60,9 @@ constexpr int FEWEST_LINES = 3;
 constexpr std::size_t MOST_TITLE_BYTES = 80;
 constexpr std::u32string_view ELLIPSIS = U"...";
 
-/// What asks a program to end: logging out, closing its terminal, Ctrl+C.
-constexpr std::array STOP_SIGNALS{SIGTERM, SIGINT, SIGHUP};
 /// What the box is sent when the process that waits for it goes. Not one of the requests to end, any of which the
 /// program may have been started with ignored.
 constexpr int WAITER_GONE = SIGUSR1;
-
-/// The program ignores no request to end by itself: one that is ignored was so when the program started, as nohup
-/// starts it with SIGHUP and a script's `&` with SIGINT, and stays so.
-bool isIgnored(const struct sigaction& action) {
-    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
-}
-
-bool isIgnored(int signal) {
-    struct sigaction action {};
-    sigaction(signal, nullptr, &action);
-    return isIgnored(action);
-}
 
 /// Without one, SDL would settle on a driver that shows nothing.
 bool hasDisplay() {
@@ -261,9 +247,9 @@ public:
         handling.sa_handler = onStopRequest;
         handling.sa_flags = SA_RESTART;
         sigfillset(&handling.sa_mask);
-        for (std::size_t i = 0; i < STOP_SIGNALS.size(); ++i) {
-            sigaction(STOP_SIGNALS[i], nullptr, &previous_[i]);
-            if (!isIgnored(previous_[i])) sigaction(STOP_SIGNALS[i], &handling, nullptr);
+        for (std::size_t i = 0; i < StopSignals::ALL.size(); ++i) {
+            sigaction(StopSignals::ALL[i], nullptr, &previous_[i]);
+            if (!StopSignals::isIgnored(StopSignals::ALL[i])) sigaction(StopSignals::ALL[i], &handling, nullptr);
         }
     }
     StopRequests(const StopRequests&) = delete;
@@ -283,25 +269,15 @@ public:
     int forget() {
         endNoBox();
         if (std::exchange(isForgotten_, true)) return 0;
-        for (std::size_t i = 0; i < STOP_SIGNALS.size(); ++i) sigaction(STOP_SIGNALS[i], &previous_[i], nullptr);
+        for (std::size_t i = 0; i < StopSignals::ALL.size(); ++i)
+            sigaction(StopSignals::ALL[i], &previous_[i], nullptr);
         return stopRequest.exchange(0);
     }
 
 private:
-    std::array<struct sigaction, STOP_SIGNALS.size()> previous_{};
+    std::array<struct sigaction, StopSignals::ALL.size()> previous_{};
     bool isForgotten_ = false;
 };
-
-/// Ends the program as `signal` ends a program that does not catch it.
-[[noreturn]] void endAsAskedBy(int signal) {
-    std::signal(signal, SIG_DFL);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-    raise(signal);
-    _exit(EXIT_FAILURE);
-}
 
 /// Whether the program has been asked to end, by a signal or at its window, since it last read SDL's events.
 bool isQuitPending() {
@@ -362,7 +338,7 @@ void ErrorBox::show(const std::string& title, const std::string& message) {
         kill(-*box, SIGKILL);
         uninterrupted([&] { return waitpid(*box, nullptr, 0); });
     }
-    if (const int request = stopRequests.forget()) endAsAskedBy(request);
+    if (const int request = stopRequests.forget()) StopSignals::endAsAskedBy(request);
 }
 
 std::optional<int> ErrorBox::showIfAsked(int argc, char** argv) {
@@ -380,8 +356,8 @@ std::optional<int> ErrorBox::showIfAsked(int argc, char** argv) {
     // with the process that waits for it, however that one ends, and takes its group with it.
     setpgid(0, 0);
     const auto endTheGroup = [](int) { kill(0, SIGKILL); };
-    for (const int signal : STOP_SIGNALS) {
-        if (!isIgnored(signal)) std::signal(signal, endTheGroup);
+    for (const int signal : StopSignals::ALL) {
+        if (!StopSignals::isIgnored(signal)) std::signal(signal, endTheGroup);
     }
     std::signal(WAITER_GONE, endTheGroup);
     prctl(PR_SET_PDEATHSIG, WAITER_GONE);

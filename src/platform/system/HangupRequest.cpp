@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "platform/system/StopSignals.h"
+
 namespace platform {
 
 namespace {
@@ -25,13 +27,12 @@ void onHangup(int) {
 
 void HangupRequest::listen() {
     if (isListening) return;
-    sigaction(SIGHUP, nullptr, &previous);
-    if ((previous.sa_flags & SA_SIGINFO) != 0 || previous.sa_handler != SIG_DFL) return;
+    if (!StopSignals::isAtDefault(SIGHUP)) return;
     struct sigaction handling {};
     handling.sa_handler = onHangup;
     handling.sa_flags = SA_RESTART;
     sigemptyset(&handling.sa_mask);
-    isListening = sigaction(SIGHUP, &handling, nullptr) == 0;
+    isListening = sigaction(SIGHUP, &handling, &previous) == 0;
 }
 
 void HangupRequest::stopListening() {

@@ -13,12 +13,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/system/StopSignals.h"
+
 namespace platform {
 
 namespace {
-
-/// What asks a program to end: logging out, closing its terminal, Ctrl+C.
-constexpr std::array END_REQUESTS{SIGTERM, SIGINT, SIGHUP};
 
 /// Each request that the handler takes goes on as a byte to the thread that removes.
 std::atomic<int> requestsIn = -1;
@@ -47,35 +46,13 @@ void removeAll(const Leftovers::Paths& paths) {
     }
 }
 
-/// Ends the program as `signal` ends a program that does not catch it.
-[[noreturn]] void endAsAskedBy(int signal) {
-    struct sigaction usual {};
-    usual.sa_handler = SIG_DFL;
-    sigemptyset(&usual.sa_mask);
-    sigaction(signal, &usual, nullptr);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-    raise(signal);
-    _exit(EXIT_FAILURE);
-}
-
 void onEndRequest(int signal) {
     const int error = errno;
-    if (getpid() != owner.load()) {
-        // A copy that has no thread to pass the request to, and nothing of its own to remove. The signal is blocked
-        // until the handler returns, and then ends it.
-        struct sigaction usual {};
-        usual.sa_handler = SIG_DFL;
-        sigemptyset(&usual.sa_mask);
-        sigaction(signal, &usual, nullptr);
-        raise(signal);
-    } else {
-        const auto byte = static_cast<unsigned char>(signal);
-        // Should the pipe be full, a request is on its way already.
-        [[maybe_unused]] const auto written = write(requestsIn.load(), &byte, 1);
-    }
+    // A copy that has no thread to pass the request to, and nothing of its own to remove.
+    if (getpid() != owner.load()) StopSignals::endAsAskedBy(signal);
+    const auto byte = static_cast<unsigned char>(signal);
+    // Should the pipe be full, a request is on its way already.
+    [[maybe_unused]] const auto written = write(requestsIn.load(), &byte, 1);
     errno = error;
 }
 
@@ -87,7 +64,7 @@ void onEndRequest(int signal) {
     // Never unlocked: whatever would begin something more now waits for the end.
     holdings().mutex.lock();
     for (const auto* const paths : holdings().held) removeAll(*paths);
-    endAsAskedBy(signal);
+    StopSignals::endAsAskedBy(signal);
 }
 
 /// From the first object on, until the program ends.
@@ -103,11 +80,8 @@ void watchForRequests() {
     handling.sa_handler = onEndRequest;
     handling.sa_flags = SA_RESTART;
     sigfillset(&handling.sa_mask);
-    for (const int signal : END_REQUESTS) {
-        struct sigaction current {};
-        if (sigaction(signal, nullptr, &current) != 0) continue;
-        const bool isUsual = (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL;
-        if (isUsual) sigaction(signal, &handling, nullptr);
+    for (const int signal : StopSignals::ALL) {
+        if (StopSignals::isAtDefault(signal)) sigaction(signal, &handling, nullptr);
     }
 }
 
