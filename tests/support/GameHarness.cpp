@@ -1,7 +1,6 @@
 #include "support/GameHarness.h"
 
 #include <cmath>
-#include <fstream>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -186,12 +185,7 @@ Bitmap GameHarness::screenshot() {
 }
 
 void GameHarness::savePng(const std::filesystem::path& file) {
-    const auto png = screenshot().toPng();
-    // A request to end the program waits for the picture to be written: none is left cut short.
-    const Leftovers picture([&] {
-        if (!(std::ofstream(file, std::ios::binary) << png)) throw std::runtime_error("Cannot write " + file.string());
-        return Leftovers::Paths{file};
-    });
+    Leftovers::writeWhole(file, screenshot().toPng());
 }
 
 void GameHarness::tap(std::string_view path) {

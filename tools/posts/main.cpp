@@ -2,13 +2,13 @@
 // the path by which the post names it on the game server.
 
 #include <filesystem>
-#include <fstream>
 
 #include <fmt/format.h>
 
 #include "config/Config.h"
 #include "platform/render/Bitmap.h"
 #include "platform/system/CommandLine.h"
+#include "platform/system/Leftovers.h"
 #include "reel/archive/LibraryArchive.h"
 #include "reel/executor/load/ReadUrl.h"
 #include "reel/mold/LibraryMold.h"
@@ -70,9 +70,7 @@ void writePostPictures(const Images& images, const fs::path& folder) {
         const auto png = images.pictureOf(file.stem()).toPng();
 
         fs::create_directories(file.parent_path());
-        if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) {
-            throw std::runtime_error("Cannot write " + file.string());
-        }
+        platform::Leftovers::writeWhole(file, png);
     }
 }
 

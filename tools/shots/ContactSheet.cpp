@@ -6,6 +6,7 @@
 #include "platform/display/TextField.h"
 #include "platform/render/Bitmap.h"
 #include "platform/system/Engine.h"
+#include "platform/system/Leftovers.h"
 
 namespace shots {
 
@@ -86,7 +87,12 @@ std::vector<std::filesystem::path> ContactSheet::write() {
         if (!files.empty()) file.replace_filename(fmt::format("{}-{}.png", file.stem().string(), files.size() + 1));
         engine.stage().addChild(page);
         const auto used = page->bounds();
-        bake::writeFile(file, topLeftOf(engine.screenshot(), used.right() + GAP, used.bottom() + GAP).toPng());
+        const auto png = topLeftOf(engine.screenshot(), used.right() + GAP, used.bottom() + GAP).toPng();
+        // A request to end the program waits for the picture to be written, so that no draft of it is left.
+        const platform::Leftovers writing([&] {
+            bake::writeFile(file, png);
+            return platform::Leftovers::Paths{};
+        });
         page->removeFromParent();
         files.push_back(file);
     }

@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -105,6 +107,16 @@ void Leftovers::remove() {
     removeAll(paths_);
     paths_.clear();
     holdings().held.erase(&paths_);
+}
+
+void Leftovers::writeWhole(const std::filesystem::path& path, std::string_view bytes) {
+    // Once the file is whole it is no longer under way: the object holds nothing from then on.
+    const Leftovers writing([&] {
+        if (!(std::ofstream(path, std::ios::binary) << bytes << std::flush)) {
+            throw std::runtime_error("Cannot write " + path.string());
+        }
+        return Paths{};
+    });
 }
 
 void Leftovers::holdOff(const std::function<void()>& work) {

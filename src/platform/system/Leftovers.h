@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -34,6 +35,10 @@ public:
     /// from whichever thread. A request that comes meanwhile waits for it, so that nothing that it makes can outlast
     /// the removal; hence it should be short. Without any object, it only runs `work`.
     static void holdOff(const std::function<void()>& work);
+
+    /// Writes `bytes` to the file at `path`, which a request to end the program that comes meanwhile waits for, so
+    /// that the file is never left cut short. Throws `std::runtime_error` if it cannot.
+    static void writeWhole(const std::filesystem::path& path, std::string_view bytes);
 
 private:
     Paths paths_;
