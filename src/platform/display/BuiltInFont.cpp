@@ -18,9 +18,6 @@ constexpr int SHEET_SIDE = 512;
 constexpr int GLYPH_SPACING = 3;
 constexpr char32_t FIRST_CHARACTER = U' ';
 constexpr int CHARACTER_COUNT = U'~' - FIRST_CHARACTER + 1;
-/// In font sizes.
-constexpr double ASCENT = 0.94;
-constexpr double LINE_HEIGHT = 1.16;
 
 using Packing = std::array<stbtt_packedchar, CHARACTER_COUNT>;
 
@@ -47,11 +44,11 @@ std::shared_ptr<BitmapFont> makeFont() {
         const auto region = Rectangle::fromEdges(packed.x0, packed.y0, packed.x1, packed.y1);
         glyphs[character++] = {
             .texture = region.isEmpty() ? nullptr : Texture::fromTexture(*sheet, region),
-            .offset = {packed.xoff, packed.yoff + ASCENT * FONT_SIZE},
+            .offset = {packed.xoff, packed.yoff + BUILT_IN_ASCENT * FONT_SIZE},
             .advance = packed.xadvance,
         };
     }
-    return std::make_shared<BitmapFont>("sans", FONT_SIZE, LINE_HEIGHT * FONT_SIZE, std::move(glyphs));
+    return std::make_shared<BitmapFont>("sans", FONT_SIZE, BUILT_IN_LINE_HEIGHT * FONT_SIZE, std::move(glyphs));
 }
 
 }  // namespace

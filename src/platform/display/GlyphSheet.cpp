@@ -21,9 +21,6 @@ namespace platform {
 
 namespace {
 
-/// How far the baseline lies below the top of a line, and how far apart lines are, in ems: as in the built-in font.
-constexpr double ASCENT = 0.94;
-constexpr double LINE_HEIGHT = 1.16;
 constexpr int SHEET_WIDTH = 1024;  ///< px
 constexpr int GLYPH_SPACING = 2;   ///< px between glyphs on the sheet
 /// Of the desktop's fonts that have a character, how many are tried, best first, before it gets a stand-in.
@@ -168,7 +165,7 @@ std::optional<Drawing> draw(FT_Face face, char32_t character, int size) {
     if (scale != 1 && picture->width > 0 && picture->height > 0) *picture = resized(*picture, scale);
     return Drawing{
         .picture = std::move(*picture),
-        .offset = {slot->bitmap_left * scale, ASCENT * size - slot->bitmap_top * scale},
+        .offset = {slot->bitmap_left * scale, BUILT_IN_ASCENT * size - slot->bitmap_top * scale},
         .advance = static_cast<double>(slot->advance.x) / FIXED_POINT * scale,
     };
 }
@@ -208,7 +205,7 @@ Drawing standIn(char32_t character, FT_Face digits, int size) {
         }
     }
     const int bearing = wholePixels(FRAME_SIDE_BEARING * size);
-    const double top = (ASCENT + FRAME_DEPTH) * size - picture.height;
+    const double top = (BUILT_IN_ASCENT + FRAME_DEPTH) * size - picture.height;
     const double advance = picture.width + 2 * bearing;
     return {.picture = std::move(picture), .offset = {static_cast<double>(bearing), top}, .advance = advance};
 }
@@ -346,7 +343,7 @@ GlyphSheet::GlyphSheet(std::initializer_list<std::string_view> texts, int size) 
         };
         ++i;
     }
-    font_ = std::make_shared<BitmapFont>("sans", size, LINE_HEIGHT * size, std::move(glyphs));
+    font_ = std::make_shared<BitmapFont>("sans", size, BUILT_IN_LINE_HEIGHT * size, std::move(glyphs));
 }
 
 }  // namespace platform
